@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <sstream>
 
@@ -107,6 +108,162 @@ float RoundScale(float scale) {
 
 PictureCover WholeCover() { return {{{0, 0, 1, 1}}, 1, 0}; }
 
+/// Gives the cover a quad turned to each stroke of the picture, where its strokes lie apart and the quads are fewer
+/// than its parts and cover no more: each holds the pixels of its stroke that are not clear, as squares, with the
+/// margin that the parts have around them, so that the picture reads clear outside them as it does outside the parts.
+void TurnParts(const RgbaPixels& rasterised, PictureCover& cover) {
+    // Several strokes and a few at most, each a quad. Fewer quads than parts, covering no more, leave fewer blocks of
+    // pixels that the rasteriser shades partly covered, along their edges.
+    constexpr size_t kFewestStrokes = 4;
+    constexpr size_t kMostStrokes = 48;
+    const int width = rasterised.width;
+    const int height = rasterised.height;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const auto at = [&](int x, int y) { return size_t(y) * size_t(width) + size_t(x); };
+    // What shows, widened by the margin in both ways.
+    std::vector<uint8_t> shows(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            shows[at(x, y)] = rasterised.bytes[at(x, y) * 4 + 3] != 0;
+        }
+    }
+    // Widened across, then up and down.
+    const auto widen = [&](const std::vector<uint8_t>& from, int dx, int dy) {
+        std::vector<uint8_t> to(from.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                uint8_t any = 0;
+                for (int i = -kCoverMargin; i <= kCoverMargin; ++i) {
+                    const int nx = x + i * dx;
+                    const int ny = y + i * dy;
+                    any |= nx >= 0 && ny >= 0 && nx < width && ny < height ? from[at(nx, ny)] : 0;
+                }
+                to[at(x, y)] = any;
+            }
+        }
+        return to;
+    };
+    const std::vector<uint8_t> near = widen(widen(shows, 1, 0), 0, 1);
+    // Each stroke, as the pixels that touch one another, and the ends of each of its rows.
+    std::vector<int> stroke(shows.size(), -1);
+    std::vector<std::array<Vec2, 4>> turned;
+    std::vector<std::pair<int, int>> pending;
+    std::vector<Vec2> corners;
+    std::vector<Vec2> hull;
+    float turnedArea = 0;
+    for (int y0 = 0; y0 < height; ++y0) {
+        for (int x0 = 0; x0 < width; ++x0) {
+            if (!near[at(x0, y0)] || stroke[at(x0, y0)] >= 0) {
+                continue;
+            }
+            if (turned.size() == kMostStrokes) {
+                return;
+            }
+            const int number = int(turned.size());
+            std::vector<std::pair<int, int>> rows(size_t(height), {width, -1});
+            stroke[at(x0, y0)] = number;
+            pending.assign(1, {x0, y0});
+            while (!pending.empty()) {
+                const auto [x, y] = pending.back();
+                pending.pop_back();
+                rows[size_t(y)] = {std::min(rows[size_t(y)].first, x), std::max(rows[size_t(y)].second, x)};
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx;
+                        const int ny = y + dy;
+                        if (nx >= 0 && ny >= 0 && nx < width && ny < height && near[at(nx, ny)] &&
+                            stroke[at(nx, ny)] < 0) {
+                            stroke[at(nx, ny)] = number;
+                            pending.emplace_back(nx, ny);
+                        }
+                    }
+                }
+            }
+            // The corners of the pixels at each row's ends, and their hull.
+            corners.clear();
+            for (int y = 0; y < height; ++y) {
+                if (rows[size_t(y)].second >= 0) {
+                    for (const float x : {float(rows[size_t(y)].first), float(rows[size_t(y)].second + 1)}) {
+                        corners.push_back({x, float(y)});
+                        corners.push_back({x, float(y + 1)});
+                    }
+                }
+            }
+            std::sort(corners.begin(), corners.end(),
+                      [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+            corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+            const auto turn = [](const Vec2& o, const Vec2& a, const Vec2& b) {
+                return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+            };
+            hull.assign(corners.size() * 2, {});
+            size_t k = 0;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                while (k >= 2 && turn(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
+                hull[k++] = corners[i];
+            }
+            for (size_t i = corners.size() - 1, lower = k + 1; i-- > 0;) {
+                while (k >= lower && turn(hull[k - 2], hull[k - 1], corners[i]) <= 0) --k;
+                hull[k++] = corners[i];
+            }
+            hull.resize(k - 1);
+            // The least rectangle around the hull has a side along one of the hull's sides.
+            float least = std::numeric_limits<float>::max();
+            std::array<Vec2, 4> best{};
+            for (size_t i = 0; i < hull.size(); ++i) {
+                const Vec2 side = hull[(i + 1) % hull.size()] - hull[i];
+                const float length = glm::length(side);
+                if (!(length > 0)) {
+                    continue;
+                }
+                const Vec2 along = side / length;
+                const Vec2 out{-along.y, along.x};
+                float a0 = std::numeric_limits<float>::max(), a1 = -a0, b0 = a0, b1 = -a0;
+                for (const Vec2& point : hull) {
+                    const float a = glm::dot(point - hull[i], along);
+                    const float b = glm::dot(point - hull[i], out);
+                    a0 = std::min(a0, a);
+                    a1 = std::max(a1, a);
+                    b0 = std::min(b0, b);
+                    b1 = std::max(b1, b);
+                }
+                if ((a1 - a0) * (b1 - b0) < least) {
+                    least = (a1 - a0) * (b1 - b0);
+                    best = {hull[i] + along * a0 + out * b0, hull[i] + along * a0 + out * b1,
+                            hull[i] + along * a1 + out * b1, hull[i] + along * a1 + out * b0};
+                }
+            }
+            // In the picture's shares, from the bottom up; a quad must lie within the picture, whose pixels beyond
+            // would be another's.
+            std::array<Vec2, 4> quad{};
+            for (size_t i = 0; i < 4; ++i) {
+                quad[i] = {best[i].x / float(width), 1 - best[i].y / float(height)};
+                if (!(quad[i].x >= -1e-4f && quad[i].x <= 1 + 1e-4f && quad[i].y >= -1e-4f && quad[i].y <= 1 + 1e-4f)) {
+                    return;
+                }
+                quad[i] = glm::clamp(quad[i], Vec2{0, 0}, Vec2{1, 1});
+            }
+            turnedArea += least / (float(width) * float(height));
+            turned.push_back(quad);
+        }
+    }
+    if (turned.size() < kFewestStrokes || turned.size() >= cover.parts.size() || !(turnedArea <= cover.share)) {
+        return;
+    }
+    cover.turnedBoxes.clear();
+    for (const std::array<Vec2, 4>& quad : turned) {
+        Vec2 low = quad[0];
+        Vec2 high = quad[0];
+        for (const Vec2& point : quad) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        cover.turnedBoxes.push_back(Rect::FromCorners(low, high));
+    }
+    cover.turned = std::move(turned);
+}
+
 /// The parts of pixels rasterised at `finest` that are not clear.
 PictureCover CoverOf(const RgbaPixels& rasterised, float finest) {
     const int width = rasterised.width;
@@ -195,7 +352,9 @@ PictureCover CoverOf(const RgbaPixels& rasterised, float finest) {
     for (const Rect& part : parts) {
         covered += part.width * part.height;
     }
-    return {std::move(parts), covered, finest};
+    PictureCover cover{.parts = std::move(parts), .share = covered, .finest = finest};
+    TurnParts(rasterised, cover);
+    return cover;
 }
 
 } // namespace

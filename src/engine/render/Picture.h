@@ -6,6 +6,7 @@
 #include "engine/render/PictureRasteriser.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,11 @@ struct PictureCover {
     /// Of the picture's whole area.
     float share = 1;
     float finest = 0;
+    /// Where a picture is a few strokes apart, such as a dashed ring's dashes, a quad turned to each of them holds all
+    /// of it that shows in less than the parts do: corners in turn round each quad, the box around each apart. Drawn in
+    /// place of the parts where there are any.
+    std::vector<std::array<Vec2, 4>> turned;
+    std::vector<Rect> turnedBoxes;
 };
 
 /// The margins of a picture that keep their size when it is stretched, in its own units.

@@ -139,6 +139,40 @@ PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& a
     return {.some = std::span(inSight).first(count)};
 }
 
+/// Draws the quads of a cover turned to a picture's strokes, its corner at `corner` and its sides `across` and `up`.
+void DrawTurned(DrawList& list, const Paint& paint, const Color& color, const PictureCover& cover, const UvRect& whole,
+                const Vec3& corner, const Vec3& across, const Vec3& up, const Viewpoint& view) {
+    // Those wholly beyond a side of the view are left out, by their boxes; a list that clips is handed all of them.
+    const PartsShown shown =
+        list.Clips() ? PartsShown{.all = true} : PartsInSight(view, corner, across, up, cover.turnedBoxes);
+    const size_t count = shown.all ? cover.turned.size() : shown.some.size();
+    const auto quadOf = [&](size_t i) -> const std::array<Vec2, 4>& {
+        return cover.turned[shown.all ? i : size_t(shown.some[i] - cover.turnedBoxes.data())];
+    };
+    const auto put = [&](const Vec2& at, auto&& to) {
+        to(corner + across * at.x + up * at.y, whole.left + (whole.right - whole.left) * at.x,
+           whole.bottom + (whole.top - whole.bottom) * at.y);
+    };
+    if (count == 0) {
+        return;
+    }
+    if (const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, count); !written.vertices.empty()) {
+        const QuadCorners corners(DrawList::Pack(color, paint.tint), written.style);
+        DrawList::Vertex* out = written.vertices.data();
+        for (size_t i = 0; i < count; ++i) {
+            for (const Vec2& at : quadOf(i)) {
+                put(at, [&](const Vec3& position, float u, float v) { corners.Put(*out++, position, u, v); });
+            }
+        }
+        return;
+    }
+    list.AddQuads(paint, count, [&](size_t i, std::span<DrawVertex, 4> quad) {
+        for (size_t k = 0; k < 4; ++k) {
+            put(quadOf(i)[k], [&](const Vec3& position, float u, float v) { quad[k] = {position, {u, v}, color}; });
+        }
+    });
+}
+
 } // namespace
 
 void Sprite::Describe(Type<Sprite>& type) {
@@ -205,6 +239,9 @@ void Sprite::Draw(Painter& painter) {
                 put(2, low + high + right, Vec2{uv.right, uv.top});
                 put(3, low + right, Vec2{uv.right, uv.bottom});
             };
+            if (!cover.turned.empty()) {
+                return DrawTurned(list, paint, m_Color, cover, region.uv, corner, across, up, view);
+            }
             // A large sprite often lies partly beyond the view: its parts wholly beyond one side of it are left out,
             // as they would show nothing. A list that clips is handed all of them, to cut as it does.
             const PartsShown shown = list.Clips() ? PartsShown{} : PartsInSight(view, corner, across, up, cover.parts);

@@ -1078,8 +1078,8 @@ private:
     Viewpoint m_View;
 };
 
-// A large picture that is mostly clear, such as a fleet's ring, draws only the parts of it that show and looks as it
-// does drawn whole, added or laid over; drawn small it stays one quad.
+// A large picture that is mostly clear, such as a fleet's ring, draws only the parts of it that show, a quad turned to
+// each of a dashed ring's dashes, and looks as it does drawn whole, added or laid over; drawn small it stays one quad.
 TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) {
     constexpr int kLarge = 256;
     Engine engine{{.width = kLarge, .height = kLarge}};
@@ -1116,6 +1116,9 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
         EXPECT_LT(cut.first->Cover().share, 0.5f);
         EXPECT_LT(cut.second->Cover().share, 0.7f);
         EXPECT_LT(cut.first->Cover().parts.size(), 60u) << "the ring's sides take a few tall parts, not one a band";
+        // Its dashes lie apart, and a quad turned to each holds all of it in less.
+        EXPECT_GE(cut.first->Cover().turned.size(), 12u);
+        EXPECT_LT(cut.first->Cover().turned.size(), cut.first->Cover().parts.size());
     }
 
     // The pixels of the cut pictures that differ from the whole ones', and those that show.
@@ -1167,7 +1170,7 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     const size_t drawnWhole = drawnAsClipped(1.8f);
     EXPECT_GT(drawnWhole, 6u);
     // A smaller ring wholly within the view draws all its parts.
-    EXPECT_EQ(drawnAsClipped(1.2f), 6 * cut.first->Cover().parts.size());
+    EXPECT_EQ(drawnAsClipped(1.2f), 6 * cut.first->Cover().turned.size());
     EXPECT_EQ(compare().first, 0);
     ring->SetSize({1.8f, 1.8f});
 
@@ -1179,7 +1182,7 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     {
         ListPainter beyond(camera.View());
         ring->Draw(beyond);
-        EXPECT_LT(beyond.list.Indices().size(), 6 * cut.first->Cover().parts.size());
+        EXPECT_LT(beyond.list.Indices().size(), 6 * cut.first->Cover().turned.size());
         EXPECT_GT(beyond.list.Indices().size(), 6u);
         EXPECT_EQ(compare().first, 0);
     }
