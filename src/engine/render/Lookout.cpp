@@ -35,6 +35,9 @@ const Views& WidenedViews(const Ref<Camera>& camera) {
 bool Lookout::MayBeSeen(const Viewpoint& view, std::span<const Vec3> points, float reach) {
     // Each of the six sides of the view bounds a half-space; what lies wholly beyond one of them is out of sight.
     unsigned beyondAll = ~0u;
+    // Most looks are at one point or two: laid out for eight at a time, the loop spent more on setting up than the
+    // points took.
+#pragma clang loop vectorize(disable) interleave(disable)
     for (const Vec3& point : points) {
         const Vec3 offset = point - view.position;
         const float depth = glm::dot(offset, view.forward);
