@@ -974,6 +974,13 @@ TEST_F(Drawing, ANewSceneKeepsNoBakeOfTheSceneLeftBehind) {
 // and planets baked one after the other, as a scene's first frame does, made it keep some: what the scene had baked
 // stayed in memory after the scene had let go of it.
 TEST_F(Drawing, WhatWasBakedLeavesMemoryWhenTheBakesGo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+#endif
+#endif
     Show("");
     m_Engine.Draw();
     const auto resident = [] {
