@@ -2,6 +2,8 @@
 
 #include "base/List.h"
 
+#include <thread>
+
 namespace zen {
 namespace {
 
@@ -28,6 +30,22 @@ Entry Newest() {
     return living.GetOr(living.Count() - 1);
 }
 
+/// How many look-ups of an instance, in any slot, are between reading the slot and counting themselves an owner. A
+/// look-up of an instance that is there takes no lock, as the game asks for its services thousands of times a frame;
+/// an instance taken out of its slot is let go of only once this has come to none, so the object a look-up read has
+/// its count raised before it can end.
+std::atomic<int> g_Reading = 0;
+
+Object* Kept(Object*& slot) { return std::atomic_ref(slot).load(); }
+void Place(Object*& slot, Object* instance) { std::atomic_ref(slot).store(instance); }
+
+Hold Read(Object*& slot) {
+    g_Reading.fetch_add(1);
+    Hold instance(Kept(slot));
+    g_Reading.fetch_sub(1);
+    return instance;
+}
+
 } // namespace
 
 void Singletons::ResetAll() {
@@ -43,8 +61,9 @@ void Singletons::ResetAll() {
 Singletons::ResetHook::ResetHook(void (*reset)()) { TheRegistry().hooks.Add(reset); }
 
 Hold SingletonSlot::GetOrCreate(Factory create) {
+    if (Hold instance = Read(m_Instance); instance.Get()) return instance;
     const std::lock_guard guard(m_Lock);
-    if (m_Instance) return Hold(m_Instance);
+    if (Object* made = Kept(m_Instance)) return Hold(made);
     if (m_IsCreating) Fail("a singleton was asked for while it was being made");
 
     m_IsCreating = true;
@@ -56,23 +75,25 @@ Hold SingletonSlot::GetOrCreate(Factory create) {
         throw;
     }
     m_IsCreating = false;
-    m_Instance = instance.Get();
+    Place(m_Instance, instance.Get());
 
     const std::lock_guard registryGuard(TheRegistry().lock);
     TheRegistry().living.Add({this, instance});
     return instance;
 }
 
-Hold SingletonSlot::Peek() {
-    const std::lock_guard guard(m_Lock);
-    return Hold(m_Instance);
-}
+Hold SingletonSlot::Peek() { return Read(m_Instance); }
 
 void SingletonSlot::Clear() {
-    const Hold last = Peek(); // so that its destructor runs outside the locks
-    const std::scoped_lock guard(m_Lock, TheRegistry().lock);
-    m_Instance = nullptr;
-    TheRegistry().living.RemoveAll([this](const Entry& entry) { return entry.slot == this; });
+    Hold last; // so that its destructor runs outside the locks
+    {
+        const std::scoped_lock guard(m_Lock, TheRegistry().lock);
+        last = Hold(Kept(m_Instance));
+        Place(m_Instance, nullptr);
+        TheRegistry().living.RemoveAll([this](const Entry& entry) { return entry.slot == this; });
+    }
+    // A look-up that read the instance before it left the slot holds it once this is none; any later finds none.
+    while (g_Reading.load() != 0) std::this_thread::yield();
 }
 
 } // namespace zen

@@ -28,6 +28,12 @@ struct Counter : TInstance<Counter> {
 
 struct Ticker : TMonoInstance<Ticker> {};
 
+/// Knows whether it has ended, for threads that may have read it as it did.
+struct Beacon : TInstanceLite<Beacon> {
+    std::atomic<bool> ended = false;
+    ~Beacon() override { ended = true; }
+};
+
 class Teller : public TService<Teller> {
 public:
     static constexpr Event<int> kCashRefused = "ON_CASH_FAIL";
@@ -87,6 +93,31 @@ TEST_F(SingletonsTest, AFailedConstructionIsTriedAgainAndRacingThreadsMakeOne) {
         for (int i = 0; i < 8; ++i) threads.emplace_back([] { Counter::GetInstance(); });
     }
     EXPECT_EQ(Counter::made, 1);
+}
+
+TEST_F(SingletonsTest, ThreadsThatLookAnInstanceUpWhileItIsDisposedHoldOneThatHasNotEnded) {
+    constexpr int kReaders = 4;
+    std::atomic<bool> done = false;
+    std::atomic<int> started = 0, found = 0, ended = 0;
+    {
+        std::vector<std::jthread> readers;
+        for (int i = 0; i < kReaders; ++i) {
+            readers.emplace_back([&, i] {
+                ++started;
+                while (!done) {
+                    const Ptr<Beacon> beacon = i % 2 ? Beacon::Existing() : Beacon::GetInstance();
+                    if (!beacon) continue;
+                    ++found;
+                    if (beacon->ended) ++ended;
+                }
+            });
+        }
+        while (started < kReaders) std::this_thread::yield();
+        for (int round = 0; round < 5000 || (found < 5000 && round < 500000); ++round) Beacon::GetInstance()->Dispose();
+        done = true;
+    }
+    EXPECT_GE(found, 5000);
+    EXPECT_EQ(ended, 0);
 }
 
 TEST_F(SingletonsTest, AComponentOneIsFoundOrMadeAndIsGoneOnQuit) {
