@@ -15,7 +15,7 @@ void ServerLink::LogMissingBody(CmdID cmd) { Log::Error("{} 回包数据错误!"
 void ServerLink::StartListening(Object* owner) {
     StopListening();
     m_Listener = {owner, [this](const Ptr<CsInfo>& pCsInfo) { OnSeverMsg(pCsInfo); }};
-    SocketWrapper::GetInstance()->OnSeverMsg.Add(m_Listener);
+    SocketWrapper::GetInstance()->OnSeverMsg.Add(m_Listener, *this);
 }
 
 void ServerLink::StopListening() {

@@ -1,5 +1,6 @@
 #include "net/SocketWrapper.h"
 
+#include "core/ServerLink.h"
 #include "login/LoginService.h"
 #include "net/ConnectionState.h"
 #include "net/HandleDisconnectCommand.h"
@@ -7,6 +8,21 @@
 #include "protocol/Envelope.h"
 
 namespace zen {
+
+void ServerListeners::Remove(const Handler& handler) {
+    const int at = m_Listeners.FindIndex([&handler](const Listener& listener) { return listener.handler == handler; });
+    if (at >= 0) m_Listeners.RemoveAt(at);
+}
+
+void ServerListeners::RemoveTarget(const Object* target) {
+    m_Listeners.RemoveAll([target](const Listener& listener) { return listener.handler.Target() == target; });
+}
+
+void ServerListeners::Listener::Call(const Ptr<CsInfo>& pCsInfo) const {
+    // The walk over the listeners keeps this one, and so its handler's hold on the service, through the call.
+    if (link) return link->OnSeverMsg(pCsInfo);
+    handler(pCsInfo);
+}
 
 SocketWrapper::SocketWrapper() = default;
 
@@ -204,13 +220,13 @@ void SocketWrapper::HandleServerMsg() {
     for (int i = 0; i < infos.Count(); ++i) {
         if (!IsConnected()) return;
         g_HandlingTransaction = transactions[i];
-        for (const auto& handler : OnSeverMsg.Handlers()) {
+        OnSeverMsg.Hand(infos[i], [this](const auto& call) {
             Guard("message listener", [&] {
-                handler(infos[i]);
+                call();
                 // Raised for each of some fifty listeners of each message, and nearly always heard by none.
                 if (onServerMsgEvent) onServerMsgEvent();
             });
-        }
+        });
         g_HandlingTransaction = 0;
     }
 }

@@ -13,16 +13,58 @@
 namespace zen {
 
 class SocketClient;
+class ServerLink;
 struct HeadStruct;
 
 enum class SocketStatusEnum { CONNECT_SUCESS, CONNECT_FAIL, DISCONNECT };
+
+/// The listeners of the game server's messages, called in the order they were added. A service's link is called
+/// as it is, without going through a delegate: each message passes some fifty services, and most have nothing to do
+/// with it.
+class ServerListeners {
+public:
+    using Handler = Delegate<void(const Ptr<CsInfo>&)>;
+
+    /// A handler added twice is called twice.
+    void Add(const Handler& handler) {
+        if (handler) m_Listeners.Add({handler});
+    }
+    /// A service: `handler` stands for it, keeps its target alive through each call and finds it for Remove, and
+    /// `link`, which it calls, is what is called instead.
+    void Add(const Handler& handler, ServerLink& link) {
+        if (handler) m_Listeners.Add({handler, &link});
+    }
+    /// Removes the first equal handler, if any.
+    void Remove(const Handler& handler);
+    void RemoveTarget(const Object* target);
+    void Clear() { m_Listeners.Clear(); }
+
+    int Count() const { return m_Listeners.Count(); }
+    explicit operator bool() const { return !m_Listeners.Empty(); }
+
+    /// Hands the message to each listener that was there when it began, `each(listener)` around each call.
+    template <class Around>
+    void Hand(const Ptr<CsInfo>& pCsInfo, Around&& each) const {
+        for (const Listener& listener : m_Listeners) each([&] { listener.Call(pCsInfo); });
+    }
+
+private:
+    struct Listener {
+        Handler handler;
+        ServerLink* link = nullptr;
+
+        void Call(const Ptr<CsInfo>& pCsInfo) const;
+    };
+
+    List<Listener> m_Listeners;
+};
 
 /// The connection to the game server; it lives across scenes. Its socket's thread only queues what happens. Once a
 /// frame, on the main thread, the state changes and then the messages are handed to the listeners, in order.
 class SocketWrapper : public Component {
 public:
     /// A listener that throws is logged, and the others still get the envelope.
-    Multicast<void(const Ptr<CsInfo>&)> OnSeverMsg;
+    ServerListeners OnSeverMsg;
     /// After each listener of OnSeverMsg that returned normally.
     Multicast<void()> onServerMsgEvent;
     Multicast<void()> OnConnectSucess;

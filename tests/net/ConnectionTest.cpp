@@ -1,3 +1,4 @@
+#include "core/TService.h"
 #include "engine/scene/Scene.h"
 #include "net/CheckSocketConnected.h"
 #include "net/HeadStruct.h"
@@ -10,6 +11,12 @@
 
 namespace zen {
 namespace {
+
+/// A service that writes down each message it hears.
+struct Scribe : TService<Scribe> {
+    static inline std::string* calls = nullptr;
+    void OnSeverMsg(const Ptr<CsInfo>&) override { *calls += "s"; }
+};
 
 class ConnectionTest : public GameTest {
 protected:
@@ -85,6 +92,26 @@ TEST_F(ConnectionTest, AFailingListenerDoesNotStopTheOthers) {
     const ExpectError error("broken listener");
     Receive(CmdRspHeart{});
     EXPECT_EQ(calls, "a.c.");
+}
+
+TEST_F(ConnectionTest, AServiceHearsEachMessageInItsTurnAmongTheOtherListenersAndOneLetGoOfMidwayHearsItOut) {
+    std::string calls;
+    Scribe::calls = &calls;
+    bool letGo = false;
+    m_Game->OnSeverMsg.Add([&] {
+        calls += "a";
+        if (!letGo) return;
+        if (const Ptr<Scribe> scribe = Scribe::Existing()) scribe->Dispose();
+    });
+    Scribe::GetInstance()->Initialize();
+    m_Game->OnSeverMsg.Add([&] { calls += "c"; });
+    Receive(CmdRspHeart{});
+    letGo = true;
+    Receive(CmdRspHeart{});
+    Receive(CmdRspHeart{});
+    EXPECT_EQ(calls, "asc"
+                     "asc"
+                     "ac");
 }
 
 TEST_F(ConnectionTest, AnEmptyEndpointFailsTheConnect) {
