@@ -37,6 +37,9 @@ constexpr float kStarScreenHeight = 720;
 constexpr float kShaderTimeWrap = 3600;
 /// The screen pixels from which a list's backdrop before its first glyph is drawn in a call of its own.
 constexpr float kApartPixels = 128 * 128;
+/// A batch of two pictures whose triangles would take more calls than this to draw each with only the picture it reads
+/// is drawn whole.
+constexpr size_t kMostReadingRuns = 12;
 /// While meshes and lists are drawn, the viewport is this many times as wide and high as a pass, the pass in its
 /// middle, and the scissor keeps the pixels within the pass. The driver clips what crosses the viewport's sides on a
 /// slow path, triangle by triangle, for every batch of vertices of which one lies beyond them, so a ship or a ring at
@@ -65,6 +68,53 @@ constexpr int kEdgeLeeway = 24;
 constexpr int kLeastStripRows = 64;
 /// How far beyond its rows, in pixels, a copy may reach and still be left to the strips that it does reach.
 constexpr float kStripMarginPixels = 2;
+
+/// What a flat list's triangles read: the batch's picture, its second picture.
+constexpr uint8_t kReadsFirst = 1;
+constexpr uint8_t kReadsSecond = 2;
+
+/// Hands `draw` the runs of a batch's triangles from the index `first` on, in their order, each with the one of the
+/// batch's two pictures that its triangles read, so that each may be drawn by a program that reads only that one: the
+/// software rasteriser reads both at every pixel of a program that may read either. Triangles that read neither go
+/// with the run they lie in. A triangle reads what the style of its first corner says, as the flat program reads it.
+/// Returns false, having handed over nothing, if that takes more than a few runs.
+template <class Draw>
+bool DrawReadingRuns(const DrawList& list, const DrawList::Batch& batch, uint32_t first, Draw&& draw) {
+    struct Run {
+        uint32_t first;
+        uint32_t count;
+        uint8_t reads;
+    };
+    // One for each thread that draws: the strips draw their lists at the same time.
+    thread_local std::vector<Run> runs;
+    runs.clear();
+    const std::span<const DrawList::Vertex> vertices = list.Vertices();
+    const std::span<const uint32_t> indices = list.Indices();
+    const uint32_t end = batch.firstIndex + batch.indexCount;
+    uint32_t from = first;
+    uint8_t reads = 0;
+    for (uint32_t at = first; at < end; at += 3) {
+        // The program's own thresholds: below an eighth the picture, below three eighths the second.
+        const uint8_t source = vertices[indices[at]].style[0];
+        const uint8_t readsHere = source < 32 ? kReadsFirst : source < 96 ? kReadsSecond : 0;
+        if (readsHere == 0 || readsHere == reads) {
+            continue;
+        }
+        if (reads != 0) {
+            if (runs.size() + 1 == kMostReadingRuns) {
+                return false;
+            }
+            runs.push_back({from, at - from, reads});
+            from = at;
+        }
+        reads = readsHere;
+    }
+    runs.push_back({from, end - from, reads});
+    for (const Run& run : runs) {
+        draw(run.first, run.count, run.reads);
+    }
+    return true;
+}
 
 void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(test); }
 
@@ -893,8 +943,8 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
                                                    float(Screen::Height()) / 4 * (widened ? kWiden * kWiden : 1)
                                              : 0;
     for (const DrawList::Batch& batch : command.list->Batches()) {
-        const auto use = [&](bool glyphs) {
-            Program& program = FlatProgram(bool(batch.picture), bool(batch.secondPicture), glyphs, batch.faces);
+        const auto use = [&](bool glyphs, uint8_t reads) {
+            Program& program = FlatProgram(reads != 0, reads == (kReadsFirst | kReadsSecond), glyphs, batch.faces);
             program.Use();
             SetMatrix(program, Uniform::WorldToClip, toClip);
             if (batch.faces) {
@@ -933,13 +983,26 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
         // The software rasteriser runs both sides of the shader's choice between glyphs and pictures at every pixel,
         // so large backdrops that come before the first glyph, such as full-width shades, are drawn in a call of their
         // own without the glyphs' side; a small one is not worth the call.
+        const uint8_t reads = (batch.picture ? kReadsFirst : 0) | (batch.secondPicture ? kReadsSecond : 0);
         uint32_t first = batch.firstIndex;
         if (batch.glyphs && batch.leadCount > 0 && batch.leadArea * pixelsPerArea >= kApartPixels) {
-            use(false);
+            use(false, reads);
             draw(first, batch.leadCount);
             first += batch.leadCount;
         }
-        use(bool(batch.glyphs));
+        // Likewise both pictures' reads, where a batch has two: its runs of triangles that read one are drawn with a
+        // program that reads only that one.
+        if (!batch.glyphs && batch.secondPicture && !c.preparing &&
+            DrawReadingRuns(*command.list, batch, first, [&](uint32_t from, uint32_t count, uint8_t reads) {
+                // The first picture texture is read from where the program reads it; the second page is bound there
+                // for a run that reads it alone.
+                c.figures.uploads += (reads == kReadsSecond ? batch.secondPicture : batch.picture)->Bind();
+                use(false, reads);
+                draw(from, count);
+            })) {
+            continue;
+        }
+        use(bool(batch.glyphs), reads);
         draw(first, batch.firstIndex + batch.indexCount - first);
     }
 }

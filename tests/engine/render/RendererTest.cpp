@@ -89,6 +89,47 @@ TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
     EXPECT_EQ(At(*m_Engine.Screenshot(), 56, 8), 0xFF00FFu);
 }
 
+// Pictures of two textures that take turns in one batch, few times or many, each show their own texture, the later
+// over the earlier, whether the batch's runs are drawn apart or whole.
+TEST_F(Drawing, PicturesThatTakeTurnsInABatchShowTheirOwnInOrder) {
+    const auto plain = [](uint8_t red, uint8_t green) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < 16; ++i) pixels.insert(pixels.end(), {red, green, 0, 255});
+        return Picture::FromTexture("plain", New<Texture>(4, 4, std::move(pixels)));
+    };
+    const std::array<Ptr<Picture>, 2> pictures{plain(255, 0), plain(0, 255)};
+    std::vector<int> calls;
+    for (const int count : {5, 13}) {
+        std::string nodes;
+        // Each nearer than the one before, and over its right side.
+        const float step = 1.8f / float(count + 1);
+        const float width = 2 * step;
+        for (int i = 0; i < count; ++i) {
+            nodes += fmt::format(R"(<Node name="S{}" pos="{} 0 {}"><Sprite size="{} 1"/></Node>)", i,
+                                 -0.9f + step * float(i + 1), 4 - 0.5f * float(i), width);
+        }
+        Show(nodes);
+        for (int i = 0; i < count; ++i) {
+            Scene::Find(fmt::format("S{}", i))->GetComponent<Sprite>()->SetPicture(pictures[size_t(i % 2)]);
+        }
+        const Ptr<Texture> shot = m_Engine.Screenshot();
+        for (int i = 0; i < count; ++i) {
+            // The middle of what the next one leaves of it.
+            const float x = -0.9f + step * float(i + 1) - width / 2 + step / 2;
+            EXPECT_EQ(At(*shot, int((x + 1) / 2 * kSide), kSide / 2), i % 2 ? 0x00FF00u : 0xFF0000u)
+                << count << " " << i;
+        }
+        calls.push_back(m_Engine.GetRenderer().LastFrame().drawCalls);
+        for (int i = 0; i < count; ++i) {
+            Scene::Find(fmt::format("S{}", i))->Destroy();
+        }
+        m_Engine.Step();
+    }
+    // A call for each of the five runs; the thirteen are too many, and go in fewer calls.
+    EXPECT_EQ(calls[0], 5);
+    EXPECT_LT(calls[1], 5);
+}
+
 // The driver keeps much for each linked program: one not used for a while goes, and is linked again when drawn with.
 TEST_F(Drawing, AProgramNotUsedForAWhileGoesAndIsLinkedAgainWhenNeeded) {
     Show(R"(<Node name="Box" pos="0 0 -2"><MeshDrawable shape="Cube"/></Node>)");
