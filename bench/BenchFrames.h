@@ -95,11 +95,17 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
     const double cpuBefore = ProcessCpuSeconds();
     const double mainBefore = ThreadCpuSeconds();
     double stripMs = 0;
+    int64_t drawn = 0;
     for (auto _ : state) {
         if (before) before();
         engine.Step(1.0 / 30);
         engine.Draw();
-        glFinish();
+        // Strips may still be shading while the next frame steps, as in the game; the last frame is waited for whole.
+        if (++drawn == state.max_iterations) {
+            engine.GetRenderer().Finish();
+        } else if (!engine.GetRenderer().Shading()) {
+            glFinish();
+        }
         stripMs += engine.GetRenderer().LastFrame().stripCpuMs;
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

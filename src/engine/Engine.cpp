@@ -20,6 +20,8 @@
 
 #include <malloc.h>
 
+#include <thread>
+
 namespace zen {
 namespace {
 
@@ -43,6 +45,11 @@ void KeepLargeBlocksApart() {
 }
 
 void StopRasterising(const std::string&) { PictureRasteriser::Shared().Stop(); }
+
+void ShowDrawn(Renderer& renderer, Device& device) {
+    renderer.CopyToWindow();
+    device.Present();
+}
 
 } // namespace
 
@@ -96,7 +103,12 @@ void Engine::Run() {
     FrameLimiter limiter;
     auto previous = FrameLimiter::Clock::now();
     while (!m_Stage->QuitRequested()) {
-        limiter.Wait(FrameRate());
+        const auto due = limiter.Advance(FrameLimiter::Clock::now(), FrameRate());
+        // A frame still shading goes to the window before a wait, not after it.
+        if (due > FrameLimiter::Clock::now() && m_Device && m_Renderer && m_Renderer->Shading()) {
+            ShowDrawn(*m_Renderer, *m_Device);
+        }
+        std::this_thread::sleep_until(due);
         const auto now = FrameLimiter::Clock::now();
         Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
     }
@@ -119,9 +131,15 @@ void Engine::Resize(int width, int height) { Screen::Set(width, height, Screen::
 
 void Engine::Show() {
     if (m_Device && m_Device->HasWindow() && !m_Minimized) {
+        // The software driver's threads shade a frame drawn in strips while the game steps the next one: it goes to
+        // the window here, before the next is drawn, or before the loop sleeps if that comes first.
+        if (m_Renderer && m_Renderer->Shading()) {
+            ShowDrawn(*m_Renderer, *m_Device);
+        }
         Draw();
-        m_Renderer->CopyToWindow();
-        m_Device->Present();
+        if (!m_Renderer->Shading()) {
+            ShowDrawn(*m_Renderer, *m_Device);
+        }
     }
 }
 

@@ -4,13 +4,11 @@
 
 namespace zen {
 
-/// Keeps a loop at a steady rate by sleeping. Time that a slow frame lost is not made up for.
+/// Tells a loop when each frame is due, for a steady rate. Time that a slow frame lost is not made up for.
 class FrameLimiter {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Sleeps until the next frame is due.
-    void Wait(int framesPerSecond);
     /// When the next frame is due, given that this one was finished at `now`.
     Clock::time_point Advance(Clock::time_point now, int framesPerSecond);
 

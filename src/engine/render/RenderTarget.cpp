@@ -53,12 +53,9 @@ void RenderTarget::CopyRowsTo(const RenderTarget& destination, int bottom, int t
     reader.Ensure();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Name());
     glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Color.Name());
-    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_Depth.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.m_Framebuffer.Name());
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(true);
-    glBlitFramebuffer(0, bottom, m_Width, top, 0, bottom, m_Width, top, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, bottom, m_Width, top, 0, bottom, m_Width, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination.m_Framebuffer.Name());
 }
 

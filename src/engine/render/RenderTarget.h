@@ -15,9 +15,9 @@ public:
     /// With `depth`, the depth goes too, one sample's of each pixel. Only the rows from `bottom` to below `top` go, all
     /// of them where `top` is negative.
     void CopyTo(const RenderTarget* destination, bool depth = false, int bottom = 0, int top = -1) const;
-    /// Copies the rows from `bottom` to below `top` of the colour and depth of a target without samples, drawn in
-    /// another context of the share group, to a target of the same size through `reader`, a framebuffer of the
-    /// current context. The destination is left bound.
+    /// Copies the rows from `bottom` to below `top` of the colour of a target without samples, drawn in another
+    /// context of the share group, to a target of the same size through `reader`, a framebuffer of the current
+    /// context. The destination is left bound.
     void CopyRowsTo(const RenderTarget& destination, int bottom, int top, GpuHandle& reader) const;
     /// What was drawn, opaque. Only for a target without samples.
     Ptr<Texture> Read() const;

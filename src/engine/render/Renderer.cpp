@@ -362,6 +362,7 @@ public:
             m_GlContexts.push_back(context);
         }
         m_Contexts.resize(m_GlContexts.size());
+        m_Shaded.assign(m_GlContexts.size(), true);
         for (size_t i = 0; i < m_GlContexts.size(); ++i) {
             m_Threads.emplace_back([this, i] { Run(int(i)); });
         }
@@ -389,23 +390,45 @@ public:
     /// Whether every strip has its context, as many as were asked for.
     bool Ready(int count) const { return m_Failed == 0 && int(m_Threads.size()) == count; }
 
-    /// Runs the job on every strip's thread at once, and returns when all are done. The job only reads what the
-    /// calling thread holds, which waits meanwhile.
+    /// Runs the job on every strip's thread at once, and returns when all have handed what they draw to the driver.
+    /// The job only reads what the calling thread holds, which waits meanwhile; the driver goes on shading the strips
+    /// until `WaitShaded` tells that they are done.
     void Draw(const Job& job) {
         {
-            const std::lock_guard lock(m_Mutex);
+            std::unique_lock lock(m_Mutex);
+            // A round left unfinished by a failure ends first.
+            m_Changed.wait(lock, [&] { return std::all_of(m_Shaded.begin(), m_Shaded.end(), std::identity()); });
             m_Job = &job;
-            m_Finished = 0;
+            m_Handed = 0;
+            std::fill(m_Shaded.begin(), m_Shaded.end(), false);
             ++m_Round;
         }
         m_Changed.notify_all();
         std::unique_lock lock(m_Mutex);
-        m_Changed.wait(lock, [&] { return m_Finished == int(m_Threads.size()); });
+        m_Changed.wait(lock, [&] { return m_Handed == int(m_Threads.size()); });
         m_Job = nullptr;
         // What a strip could not draw is thrown here, as drawing on the calling thread would have.
         if (m_Failure) {
             std::rethrow_exception(std::exchange(m_Failure, nullptr));
         }
+    }
+
+    /// Waits until one of the strips not yet `taken` is shaded, and returns which; -1 once all are taken.
+    int WaitShaded(std::vector<bool>& taken) {
+        std::unique_lock lock(m_Mutex);
+        int found = -1;
+        m_Changed.wait(lock, [&] {
+            bool left = false;
+            for (size_t i = 0; i < m_Shaded.size() && found < 0; ++i) {
+                left |= !taken[i];
+                found = !taken[i] && m_Shaded[i] ? int(i) : -1;
+            }
+            return found >= 0 || !left;
+        });
+        if (found >= 0) {
+            taken[size_t(found)] = true;
+        }
+        return found;
     }
 
     std::span<Context* const> Contexts() const { return m_Contexts; }
@@ -452,10 +475,19 @@ private:
             }
             {
                 const std::lock_guard lock(m_Mutex);
-                ++m_Finished;
+                ++m_Handed;
                 if (failure && !m_Failure) {
                     m_Failure = failure;
                 }
+            }
+            m_Changed.notify_all();
+            // The driver's threads shade what was handed over, and the strip is ready to be copied once they are done.
+            if (context) {
+                glFinish();
+            }
+            {
+                const std::lock_guard lock(m_Mutex);
+                m_Shaded[size_t(index)] = true;
             }
             m_Changed.notify_all();
         }
@@ -477,7 +509,9 @@ private:
     std::exception_ptr m_Failure;
     uint64_t m_Round = 0;
     int m_Started = 0;
-    int m_Finished = 0;
+    /// How many strips have handed this round's drawing to the driver, and which of them the driver has shaded.
+    int m_Handed = 0;
+    std::vector<bool> m_Shaded;
     int m_Failed = 0;
     bool m_Stopping = false;
 };
@@ -497,11 +531,14 @@ void Renderer::Render() {
         m_SceneLoads = loads;
         atlas.BeginScene();
     }
-    ForgetBakesOfSceneLeftBehind();
-    Program::LetGoOfUnused(Time::Real());
     atlas.BeginFrame(Time::Real());
     m_Frame.Record();
     atlas.EndFrame();
+    // The strips of the frame before may still be shading: recording the scene needs none of their textures, programs
+    // or targets, so it went first.
+    Finish();
+    ForgetBakesOfSceneLeftBehind();
+    Program::LetGoOfUnused(Time::Real());
     m_Figures.listBytes = m_Frame.StreamBytes();
     BakeWhatIsMissing();
 
@@ -532,7 +569,7 @@ void Renderer::Render() {
         m_SkyUnder = &passes[0];
     }
 
-    // The passes up to the last with meshes may be drawn in strips, the samples resolved among them.
+    // A frame with meshes may be drawn in strips, the samples resolved among them, the interface over them.
     size_t split = passes.size();
     while (split > 0 && !passes[split - 1].hasMeshes) {
         --split;
@@ -551,8 +588,8 @@ void Renderer::Render() {
     glDepthFunc(GL_LEQUAL);
     size_t first = 0;
     const double now = SteadySeconds();
-    if (strips > 1 && DrawInStrips(strips, passes.first(split), sampled, resolveAt)) {
-        first = split;
+    if (strips > 1 && DrawInStrips(strips, passes, sampled, resolveAt)) {
+        first = passes.size();
         m_StripsDrewAt = now;
     } else {
         // Their contexts and targets hold tens of megabytes in the driver.
@@ -688,7 +725,6 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         glClearColor(0, 0, 0, clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawPasses(strip);
-        glFinish();
         strip.figures.stripCpuMs = ThreadCpuMs() - began;
     };
     m_Strips->Draw(job);
@@ -696,14 +732,27 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
     m_Figures.strips = count;
     MoveStripEdges(contexts, height);
     for (const Context* strip : contexts) {
-        strip->target->CopyRowsTo(m_Target, strip->bottom, strip->top, m_StripReader);
-        m_Main->depthWritten |= strip->depthWritten;
         m_Figures.drawCalls += strip->figures.drawCalls;
         m_Figures.meshTriangles += strip->figures.meshTriangles;
         m_Figures.flatTriangles += strip->figures.flatTriangles;
         m_Figures.stripCpuMs = std::max(m_Figures.stripCpuMs, strip->figures.stripCpuMs);
     }
+    m_StripsShading = true;
     return true;
+}
+
+void Renderer::Finish() {
+    if (!m_StripsShading) {
+        return;
+    }
+    m_StripsShading = false;
+    // Each strip's rows are copied as soon as the driver has shaded them, while it may still shade the others.
+    const std::span<Context* const> contexts = m_Strips->Contexts();
+    std::vector<bool> taken(contexts.size(), false);
+    for (int i = m_Strips->WaitShaded(taken); i >= 0; i = m_Strips->WaitShaded(taken)) {
+        const Context& strip = *contexts[size_t(i)];
+        strip.target->CopyRowsTo(m_Target, strip.bottom, strip.top, m_StripReader);
+    }
 }
 
 void Renderer::MoveStripEdges(std::span<Context* const> strips, int height) {
@@ -756,6 +805,7 @@ void Renderer::MoveStripEdges(std::span<Context* const> strips, int height) {
 
 void Renderer::ForgetBakesOfSceneLeftBehind() {
     if (const int loads = Scene::LoadCount(); loads != m_BakedForLoads) {
+        Finish();
         m_BakedForLoads = loads;
         m_Baker.BeginScene();
     }

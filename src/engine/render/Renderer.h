@@ -43,9 +43,21 @@ public:
     /// Once another scene was loaded, the skies and planets baked for the one left behind go, without waiting for a
     /// frame to be drawn. The pictures stay until the new scene's first frame has copied what it shows of them.
     void ForgetBakesOfSceneLeftBehind();
-    void CopyToWindow() const { m_Target.CopyTo(nullptr); }
+    /// Waits for what `Render` handed to the driver to be drawn. A frame drawn in strips is handed over once their
+    /// threads have set up every triangle, and the driver's own threads may still be shading them when `Render`
+    /// returns, while the calling thread goes on with the game.
+    void Finish();
+    /// Whether the driver may still be shading what `Render` drew, which `Finish` waits for.
+    bool Shading() const { return m_StripsShading; }
+    void CopyToWindow() {
+        Finish();
+        m_Target.CopyTo(nullptr);
+    }
     /// What `Render` drew last.
-    Ptr<Texture> ReadPixels() const { return m_Target.Read(); }
+    Ptr<Texture> ReadPixels() {
+        Finish();
+        return m_Target.Read();
+    }
     const Figures& LastFrame() const { return m_Figures; }
     /// The skies, planets and stars kept painted now.
     size_t Bakes() const { return m_Baker.Count(); }
@@ -160,6 +172,8 @@ private:
     const Frame::Pass* m_SkyUnder = nullptr;
     bool m_AntiAliasing = true;
     int m_StripsAsked = 0;
+    /// The strips drew the last frame, and their rows are copied to the target once the driver has shaded them.
+    bool m_StripsShading = false;
     /// When the strips last drew, by the steady clock.
     double m_StripsDrewAt = 0;
     /// The machine's cores less what other programs keep busy, as last read, when, and this program's CPU then.

@@ -816,6 +816,12 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
     }
     Scene::Find("Alone")->GetComponent<MeshDrawable>()->SetMaterial(
         Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#F84'/>"));
+    // The interface goes over the strips, drawn in each of them: a plate across the edges, half see-through, and text.
+    const Ref<Node> interface = Template("Screen", R"(<Node><Canvas/>
+        <Node pos="0 -20 0" size="120 140"><Image color="#80C0FF80"/></Node>
+        <Node pos="0 30 0" size="150 40"><Label text="Belsis IV" size="24" color="#FFD040"/></Node></Node>)")
+                                    .Instantiate();
+    engine.Step();
     Renderer& renderer = engine.GetRenderer();
     for (const bool smooth : {false, true}) {
         renderer.SetAntiAliasing(smooth);
@@ -833,6 +839,11 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
         size_t differ = 0;
         for (size_t i = 0; i < whole->Pixels().size(); ++i) differ += whole->Pixels()[i] != strips->Pixels()[i];
         EXPECT_EQ(differ, 0u) << (smooth ? "with smooth edges" : "without");
+        // Handed to the driver, the strips may still be shading when drawing returns; reading waits for them.
+        engine.Draw();
+        EXPECT_TRUE(renderer.Shading());
+        EXPECT_TRUE(std::ranges::equal(renderer.ReadPixels()->Pixels(), strips->Pixels()));
+        EXPECT_FALSE(renderer.Shading());
         std::set<uint32_t> colors;
         for (size_t i = 0; i < whole->Pixels().size(); i += 4)
             colors.insert(whole->Pixels()[i] << 16 | whole->Pixels()[i + 1] << 8 | whole->Pixels()[i + 2]);
