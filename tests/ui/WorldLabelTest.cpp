@@ -290,10 +290,18 @@ TEST_F(WorldLabelTest, ALabelAnswersToTheGroupsAndCanvasOfItsNewPlaceFromTheNext
     Settle();
     EXPECT_EQ(alpha(plate), 1);
 
-    // A group added above it that hides counts as well.
-    At("GlobalCanvas/Apart")->AddComponent<FadeGroup>()->SetAlpha(0);
+    // A group added above it that hides counts as well, until it is destroyed.
+    const Ref<FadeGroup> hiding = At("GlobalCanvas/Apart")->AddComponent<FadeGroup>();
+    hiding->SetAlpha(0);
     Frame();
     EXPECT_LT(alpha(plate), 1);
+    Settle();
+    EXPECT_EQ(alpha(plate), 0);
+    hiding->Remove();
+    Frame();
+    EXPECT_GT(alpha(plate), 0);
+    Settle();
+    EXPECT_EQ(alpha(plate), 1);
 
     // Moved from the canvas under the button into the button's own canvas, nothing is drawn over it any more.
     const Ref<Node> covered = At("Marks/Covered");

@@ -149,6 +149,9 @@ public:
     void Fill(std::span<const Rect> rects) {
         constexpr float kCellsAcross = 32;
         constexpr float kSmallestCell = 8;
+        // The interface mostly covers the same from frame to frame, and the grid of the same rectangles is the same.
+        if (m_Filled && std::ranges::equal(rects, m_Rects)) return;
+        m_Filled = true;
         m_Rects.assign(rects.begin(), rects.end());
         m_Columns = m_Rows = 0;
         if (m_Rects.size() <= kFewest) return;
@@ -204,6 +207,7 @@ private:
     size_t Cell(int column, int row) const { return size_t(row) * size_t(m_Columns) + size_t(column); }
 
     std::vector<Rect> m_Rects;
+    bool m_Filled = false;
     Vec2 m_Origin{0};
     float m_Cell = 1;
     /// None while the rectangles are tested one by one.
@@ -299,17 +303,29 @@ void WorldLabel::LearnAncestry() {
     }
 }
 
+namespace {
+
+/// A group or canvas destroyed since it was found may leave another of its kind on the same node to be found.
+template <class T>
+bool Lost(const Ref<T>& ref) {
+    return ref.Identity() && !ref;
+}
+
+} // namespace
+
 const Canvas* WorldLabel::Outermost() {
-    // A group or canvas destroyed since may leave another of its kind on the same node to be found.
-    const auto lost = [](const auto& ref) { return ref.Identity() && !ref; };
-    if (m_AncestrySeen != AncestryCount() || lost(m_Outermost) || std::ranges::any_of(m_Groups, lost)) {
-        LearnAncestry();
-    }
+    // The groups are looked at only by `ShownIn`: most labels lie beyond the view and never ask, and a group lost
+    // leaves the outermost canvas where it was.
+    if (m_AncestrySeen != AncestryCount() || Lost(m_Outermost)) LearnAncestry();
     return m_Outermost.Get();
 }
 
 const Canvas* WorldLabel::ShownIn() {
     const Canvas* canvas = Outermost();
+    if (std::ranges::any_of(m_Groups, Lost<FadeGroup>)) {
+        LearnAncestry();
+        canvas = m_Outermost.Get();
+    }
     for (const Ref<FadeGroup>& group : m_Groups) {
         if (group->Enabled() && group->Alpha() <= 0) return nullptr;
     }
