@@ -648,7 +648,7 @@ void AddSimplerMeshes(Mesh& mesh) {
     std::ranges::transform(kShares, errors.begin(), [&](float share) { return share * longest; });
     for (const SimplerMesh& simpler : Simplified(*last, errors, kSaving)) {
         lost = std::max(lost, simpler.error);
-        last->SetCoarser(simpler.mesh, lost);
+        last->SetCoarser(simpler.mesh, lost, Mesh::Loss::Shape);
         last = simpler.mesh.Get();
     }
 }

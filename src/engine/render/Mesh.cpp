@@ -112,9 +112,10 @@ std::span<const Vec4> Mesh::Fronts() {
     return m_Fronts;
 }
 
-void Mesh::SetCoarser(Ptr<Mesh> coarser, float finestDetail) {
+void Mesh::SetCoarser(Ptr<Mesh> coarser, float finestDetail, Loss loss) {
     m_Coarser = std::move(coarser);
     m_FinestDetail = finestDetail;
+    m_Loss = loss;
 }
 
 float SmallestScale(const Mat4& matrix) {
@@ -123,9 +124,8 @@ float SmallestScale(const Mat4& matrix) {
 }
 
 Mesh& Mesh::ForPixels(float pixelsPerUnit, float scale) {
-    constexpr float kUnseen = 0.5f;
     Mesh* mesh = this;
-    while (mesh->m_Coarser && mesh->m_FinestDetail * scale * pixelsPerUnit < kUnseen) {
+    while (mesh->m_Coarser && mesh->m_FinestDetail * scale * pixelsPerUnit < UnseenPixels(mesh->m_Loss)) {
         mesh = mesh->m_Coarser.Get();
     }
     return *mesh;

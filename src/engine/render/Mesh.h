@@ -48,13 +48,21 @@ public:
     /// it as w; none for a triangle too thin to tell. Worked out when first asked for.
     std::span<const Vec4> Fronts();
 
+    /// What a coarser mesh gives up. Parts that it leaves out whole, such as the dark seams between plates, show while
+    /// they are half a pixel wide. A surface that only strays from where it was, moving its outline and the lines
+    /// between its paints, shows once it strays by a whole pixel: an edge drawn without smoothing lands up to half a
+    /// pixel either way of where it lies.
+    enum class Loss { Parts, Shape };
     /// A mesh that looks the same from afar with fewer triangles, and the width, in this mesh's units, of the
     /// finest detail that only this one has.
-    void SetCoarser(Ptr<Mesh> coarser, float finestDetail);
+    void SetCoarser(Ptr<Mesh> coarser, float finestDetail, Loss loss = Loss::Parts);
     const Ptr<Mesh>& Coarser() const { return m_Coarser; }
     float FinestDetail() const { return m_FinestDetail; }
-    /// This mesh, or the coarsest along its coarser meshes whose finer ones' detail would all come out narrower than
-    /// half a pixel at `scale` times `pixelsPerUnit`.
+    Loss CoarserLoss() const { return m_Loss; }
+    /// The width in pixels under which a loss does not show.
+    static float UnseenPixels(Loss loss) { return loss == Loss::Parts ? 0.5f : 1.0f; }
+    /// This mesh, or the coarsest along its coarser meshes whose finer ones' detail would all come out too narrow to
+    /// show, by `UnseenPixels`, at `scale` times `pixelsPerUnit`.
     Mesh& ForPixels(float pixelsPerUnit, float scale = 1);
     /// Gives the coarsest of this mesh's coarser ones a coarser one still, and so on, for copies so far away that the
     /// whole mesh is a few dozen pixels wide or less. Each is made only where it saves a good share of the triangles.
@@ -73,6 +81,7 @@ private:
     Bounds m_Bounds;
     Ptr<Mesh> m_Coarser;
     float m_FinestDetail = 0;
+    Loss m_Loss = Loss::Parts;
     float m_TriangleWidth = 0;
     float m_CurvedWidth = 0;
     bool m_Changed = true;

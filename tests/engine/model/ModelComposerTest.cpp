@@ -123,12 +123,18 @@ TEST(ModelComposerTest, FarCopiesTakeCoarserMeshesInTheirShapeAndPaint) {
     // A mesh as simple as a box has nothing to leave out.
     EXPECT_FALSE(ComposeModel("box 2,2,2")->Coarser());
 
-    // The pixels that each finer mesh's finest detail would take choose the mesh.
+    // The pixels that each finer mesh's finest detail would take choose the mesh: a copy draws a coarser one once
+    // what it loses would not show, the seams under half a pixel and a surface that strays under a whole one.
     EXPECT_EQ(&full->ForPixels(1e4f), full.Get());
+    const auto levelOf = [&](const Mesh& mesh) { return std::ranges::find(chain, &mesh) - chain.begin(); };
     for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        EXPECT_EQ(&full->ForPixels(0.49f / chain[i]->FinestDetail()), chain[i + 1]) << i;
-        EXPECT_EQ(&full->ForPixels(1, 0.49f / chain[i]->FinestDetail()), chain[i + 1]) << i;
+        SCOPED_TRACE(i);
+        const float unseen = Mesh::UnseenPixels(chain[i]->CoarserLoss()) / chain[i]->FinestDetail();
+        EXPECT_GT(levelOf(full->ForPixels(0.98f * unseen)), ptrdiff_t(i));
+        EXPECT_GT(levelOf(full->ForPixels(1, 0.98f * unseen)), ptrdiff_t(i));
+        EXPECT_LE(levelOf(full->ForPixels(1.02f * unseen)), ptrdiff_t(i));
     }
+    EXPECT_EQ(Mesh::UnseenPixels(chain[0]->CoarserLoss()), 0.5f);
     EXPECT_EQ(&full->ForPixels(1e-6f), chain.back());
 }
 
