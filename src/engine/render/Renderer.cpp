@@ -56,6 +56,9 @@ constexpr double kSecondsStripsKept = 10;
 /// of its own and its share of what the strips draw twice, and with three strips of a busy galaxy the busiest takes
 /// a fifth longer than with four.
 constexpr double kCoresForAStrip = 3;
+/// Strips chosen by the idle cores: the calling thread's and three threads'. A fifth strip would set up another tenth
+/// of the triangles twice.
+constexpr int kMostStrips = 4;
 /// Idle cores from which the driver is flushed as triangles are handed over.
 constexpr double kCoresForFlushing = 4;
 /// With cores to spare, the software driver is flushed after each draw call that brings what it was handed since the
@@ -390,10 +393,10 @@ public:
     /// Whether every strip has its context, as many as were asked for.
     bool Ready(int count) const { return m_Failed == 0 && int(m_Threads.size()) == count; }
 
-    /// Runs the job on every strip's thread at once, and returns when all have handed what they draw to the driver.
-    /// The job only reads what the calling thread holds, which waits meanwhile; the driver goes on shading the strips
-    /// until `WaitShaded` tells that they are done.
-    void Draw(const Job& job) {
+    /// Runs the job on every strip's thread at once, and `meanwhile` on the calling thread, and returns when all have
+    /// handed what they draw to the driver. The job only reads what the calling thread holds, which changes none of it
+    /// meanwhile; the driver goes on shading the strips until `WaitShaded` tells that they are done.
+    void Draw(const Job& job, const std::function<void()>& meanwhile) {
         {
             std::unique_lock lock(m_Mutex);
             // A round left unfinished by a failure ends first.
@@ -404,12 +407,19 @@ public:
             ++m_Round;
         }
         m_Changed.notify_all();
+        std::exception_ptr failure;
+        try {
+            meanwhile();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         std::unique_lock lock(m_Mutex);
         m_Changed.wait(lock, [&] { return m_Handed == int(m_Threads.size()); });
         m_Job = nullptr;
         // What a strip could not draw is thrown here, as drawing on the calling thread would have.
-        if (m_Failure) {
-            std::rethrow_exception(std::exchange(m_Failure, nullptr));
+        if (failure || m_Failure) {
+            m_Failure = nullptr;
+            std::rethrow_exception(failure ? failure : std::exchange(m_Failure, nullptr));
         }
     }
 
@@ -644,9 +654,9 @@ int Renderer::StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangle
         // The strips pay only with cores to spare, for them and for the driver's shading threads: on a busy machine
         // the work they add, the copies across their edges set up twice and the flat lists in each, costs more than
         // the calling thread saves.
-        count = std::clamp(int(m_IdleCores / kCoresForAStrip), 1, Program::kContexts - 1);
+        count = std::clamp(int(m_IdleCores / kCoresForAStrip), 1, kMostStrips);
     }
-    count = std::min({count, Program::kContexts - 1, Screen::Height() / kLeastStripRows});
+    count = std::min({count, Program::kContexts, Screen::Height() / kLeastStripRows});
     return passes.empty() ? 1 : std::max(count, 1);
 }
 
@@ -654,10 +664,10 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
     if (m_StripsRefused) {
         return false;
     }
-    if (!m_Strips || !m_Strips->Ready(count)) {
+    if (!m_Strips || !m_Strips->Ready(count - 1)) {
         m_Strips.reset();
-        m_Strips = std::make_unique<Strips>(count);
-        if (!m_Strips->Ready(count)) {
+        m_Strips = std::make_unique<Strips>(count - 1);
+        if (!m_Strips->Ready(count - 1)) {
             m_Strips.reset();
             m_StripsRefused = true;
             return false;
@@ -672,7 +682,7 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
             const Frame::Pass& pass = passes[i];
             const auto [left, bottom, passWidth, passHeight] = PixelsOf(pass);
             context.cullToClip = pass.view.worldToClip;
-            if (context.slot != 0) {
+            if (context.culls) {
                 const float margin = kStripMarginPixels * 2 / float(passHeight);
                 context.clipBottom = float(context.bottom - bottom) * 2 / float(passHeight) - 1 - margin;
                 context.clipTop = float(context.top - bottom) * 2 / float(passHeight) - 1 + margin;
@@ -693,7 +703,10 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
 
     const int width = Screen::Width();
     const int height = Screen::Height();
+    // The calling thread draws the lowest strip itself, in the device's context, straight into the target.
+    std::vector<Context*> strips{m_Main.get()};
     const std::span<Context* const> contexts = m_Strips->Contexts();
+    strips.insert(strips.end(), contexts.begin(), contexts.end());
     if (m_StripEdges.size() != size_t(count) + 1 || m_StripEdges.back() != height) {
         m_StripEdges.resize(size_t(count) + 1);
         for (int i = 0; i <= count; ++i) {
@@ -701,7 +714,7 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         }
     }
     for (int i = 0; i < count; ++i) {
-        Context& strip = *contexts[size_t(i)];
+        Context& strip = *strips[size_t(i)];
         strip.bottom = m_StripEdges[size_t(i)];
         strip.top = m_StripEdges[size_t(i) + 1];
         strip.culls = true;
@@ -709,7 +722,9 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
     const float clearAlpha = m_SkyUnder ? 0 : 1;
     const Strips::Job job = [&](Context& strip) {
         const double began = ThreadCpuMs();
-        strip.figures = {};
+        if (strip.slot != 0) {
+            strip.figures = {};
+        }
         strip.flushedAt = 0;
         strip.depthWritten = false;
         // Of the screen's size, though only the strip's rows are drawn and the rest never touched.
@@ -727,14 +742,23 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         drawPasses(strip);
         strip.figures.stripCpuMs = ThreadCpuMs() - began;
     };
-    m_Strips->Draw(job);
+    try {
+        m_Strips->Draw(job, [&] { job(*m_Main); });
+    } catch (...) {
+        m_Main->culls = false;
+        throw;
+    }
+    m_Main->culls = false;
 
     m_Figures.strips = count;
-    MoveStripEdges(contexts, height);
+    MoveStripEdges(strips, height);
+    // The calling thread's own figures are counted with the rest of its context's.
     for (const Context* strip : contexts) {
         m_Figures.drawCalls += strip->figures.drawCalls;
         m_Figures.meshTriangles += strip->figures.meshTriangles;
         m_Figures.flatTriangles += strip->figures.flatTriangles;
+    }
+    for (const Context* strip : strips) {
         m_Figures.stripCpuMs = std::max(m_Figures.stripCpuMs, strip->figures.stripCpuMs);
     }
     m_StripsShading = true;
@@ -857,7 +881,7 @@ void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
     const auto resolve = [&] {
         guard(false);
         if (!c.preparing) {
-            c.slot == 0 ? c.sampled->CopyTo(c.target, true) : c.sampled->CopyTo(c.target, true, c.bottom, c.top);
+            c.culls ? c.sampled->CopyTo(c.target, true, c.bottom, c.top) : c.sampled->CopyTo(c.target, true);
         }
         if (m_SkyUnder) {
             SetViewport(c, *m_SkyUnder);
@@ -904,7 +928,7 @@ void Renderer::SetViewport(const Context& c, const Frame::Pass& pass) const {
     const auto [left, bottom, width, height] = PixelsOf(pass);
     glViewport(left, bottom, width, height);
     Scissor(c, pass);
-    Enable(GL_SCISSOR_TEST, c.slot != 0 || !FillsScreen(pass));
+    Enable(GL_SCISSOR_TEST, c.culls || !FillsScreen(pass));
 }
 
 void Renderer::SetGuardedViewport(const Context& c, const Frame::Pass& pass) const {
@@ -916,7 +940,7 @@ void Renderer::SetGuardedViewport(const Context& c, const Frame::Pass& pass) con
 
 void Renderer::Scissor(const Context& c, const Frame::Pass& pass) {
     const auto [left, bottom, width, height] = PixelsOf(pass);
-    if (c.slot == 0) {
+    if (!c.culls) {
         return glScissor(left, bottom, width, height);
     }
     const int low = std::max(bottom, c.bottom);

@@ -27,8 +27,9 @@ public:
         /// driver works out the vertices and sets up each triangle on the calling thread.
         size_t meshTriangles = 0;
         size_t flatTriangles = 0;
-        /// The strips that the first pass was drawn in, each on a thread and context of its own; 1 when it was drawn
-        /// on the calling thread alone. Their triangles are counted in each strip that draws them.
+        /// The strips that the frame was drawn in, the lowest on the calling thread and each other on a thread and
+        /// context of its own; 1 when it was drawn whole on the calling thread. Their triangles are counted in each
+        /// strip that draws them.
         int strips = 1;
         /// The CPU that the busiest strip's thread took, in milliseconds.
         double stripCpuMs = 0;
@@ -71,10 +72,10 @@ public:
     /// which looks the same and leaves the software driver's pixels less to do. Off, every pixel works out its light,
     /// to compare.
     void SetLightingAtCorners(bool enabled) { m_LightingAtCorners = enabled; }
-    /// How many strips of the screen, each drawn on a thread and graphics context of its own, the passes up to the last
-    /// with meshes are drawn in. The software driver works out the vertices and sets up the triangles on the thread
-    /// that draws them, so strips share that work out. 0 chooses by the machine's idle cores, and only for a frame
-    /// with many triangles; 1 draws everything on the calling thread.
+    /// How many strips of the screen a frame with meshes is drawn in: the lowest by the calling thread, each other on
+    /// a thread and graphics context of its own. The software driver works out the vertices and sets up the triangles
+    /// on the thread that draws them, so strips share that work out. 0 chooses by the machine's idle cores, and only
+    /// for a frame with many triangles; 1 draws everything on the calling thread.
     void SetStrips(int strips) { m_StripsAsked = strips; }
 
 private:
