@@ -78,6 +78,9 @@ void IDispatcher::ClearEvents(const Object* pTarget) {
 }
 
 void IDispatcher::DispatchEvent(EventName event, const Value& pData, uint32_t uTransDex) {
+    // Many events have no one to hear them, such as a fleet's record stored a hundred times in a round of fight
+    // notices: the event, which copies its name, is made only for a listener or the observer.
+    if (!g_Observer && !m_EventHandlerDictionary->contains(event.ID())) return;
     TEvent pTEvent(this, event, pData, uTransDex);
     DispatchEvent(pTEvent);
 }

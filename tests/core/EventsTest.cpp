@@ -57,6 +57,27 @@ TEST_F(EventsTest, KeysAreHashedOverUtf16Units) {
     EXPECT_EQ(got->TransDex(), 77u);
 }
 
+TEST_F(EventsTest, WithoutTheObserverAnEventReachesItsListenersAndOneThatNoneHearsReachesNothing) {
+    IDispatcher::SetObserver(nullptr);
+    m_Radio->DispatchEvent(kNews);
+    const Ref<Ear> ear = Node::Create("Ear")->AddComponent<Ear>();
+    constexpr EventName kTune = "ON_TUNE";
+    m_Radio->Listen(kTune, {ear, &Ear::Hear});
+    m_Radio->AddEventListener(kNews, Note(m_A, 'a'));
+    EXPECT_EQ(Dispatch(), "a");
+    m_Radio->DispatchEvent(kTune);
+    m_Radio->DispatchEvent(EventName("ON_NOBODY"));
+    EXPECT_EQ(ear->heard, 1);
+
+    Strings seen;
+    IDispatcher::SetObserver([&](const TEvent& event) { seen.push_back(event.Name()); });
+    m_Radio->DispatchEvent(EventName("ON_NOBODY"));
+    m_Radio->DispatchEvent(kTune);
+    IDispatcher::SetObserver(nullptr);
+    EXPECT_EQ(seen, (Strings{"ON_NOBODY", "ON_TUNE"}));
+    EXPECT_EQ(ear->heard, 2);
+}
+
 TEST_F(EventsTest, AHandlerAddedTwiceIsRemovedOnceAtATime) {
     const EventHandlerFunction handler = Note(m_A, 'a');
     m_Radio->AddEventListener(kNews, handler);
