@@ -150,13 +150,21 @@ uniform vec3 uAmbient;
 uniform vec2 uCoverage; // how much the alpha counts, and how much the result hides what is behind
 out vec4 oColor;
 vec4 Shade();
+vec4 Finish(vec4 shaded);
 void main() {
-    vec4 color = Shade() * mix(_TintColor, vec4(1.0), _TintFree);
-    color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, _Saturation) * (1.0 + _brightness);
-    float alpha = mix(1.0, clamp(color.a * _Alpha, 0.0, 1.0), uCoverage.x);
-    oColor = vec4(color.rgb * alpha, alpha * uCoverage.y);
+    oColor = Finish(Shade());
 }
 )";
+
+// What a surface's colour comes to: tinted, greyed and brightened as its material says, and weighed by its alpha as
+// its blend asks. The uniforms are those of the mesh fragment's.
+constexpr const char* kFinish = R"(
+vec4 Finish(vec4 shaded) {
+    vec4 color = shaded * mix(_TintColor, vec4(1.0), _TintFree);
+    color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, _Saturation) * (1.0 + _brightness);
+    float alpha = mix(1.0, clamp(color.a * _Alpha, 0.0, 1.0), uCoverage.x);
+    return vec4(color.rgb * alpha, alpha * uCoverage.y);
+})";
 
 constexpr const char* kUnlit = R"(
 vec4 Shade() {
@@ -212,25 +220,29 @@ vec4 Shade() {
 })";
 
 // Lit at the corners, for copies whose triangles are a few pixels wide: each corner's colour is what a pixel there
-// would have, and the pixels between only blend them. The rasteriser then hands on one value rather than three and
-// works out no light for each pixel.
+// would come to, and the pixels between only blend them. The rasteriser then hands on one value rather than three and
+// works out nothing for each pixel.
 constexpr const char* kLitAtCornersVertex = R"(
 out vec4 vLit;
-uniform vec4 _Color;
+uniform vec4 _Color, _TintColor;
+uniform float _Alpha, _Saturation, _brightness, _TintFree;
 uniform vec3 uAmbient;
+uniform vec2 uCoverage;
 vec4 LitColor(vec3 world, vec3 normal, vec4 corner, float glowing);
+vec4 Finish(vec4 shaded);
 void main() {
     vec3 world = (uLocalToWorld * vec4(aPosition, 1)).xyz;
     gl_Position = uWorldToClip * vec4(world, 1);
     mat3 axes = mat3(uLocalToWorld);
     vec3 squares = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
-    vLit = LitColor(world, normalize(axes * (aNormal / max(squares, 1e-12)) + 1e-12), aColor, aGlow);
+    vLit = Finish(LitColor(world, normalize(axes * (aNormal / max(squares, 1e-12)) + 1e-12), aColor, aGlow));
 })";
 
 constexpr const char* kLitAtCorners = R"(
 in vec4 vLit;
-vec4 Shade() {
-    return vLit;
+out vec4 oColor;
+void main() {
+    oColor = vLit;
 })";
 
 constexpr const char* kGlow = R"(
@@ -508,18 +520,17 @@ Ptr<Shader> MakeSurface(const std::string& name, Blend blend, std::string_view s
     Ptr<Shader> shader = New<Shader>();
     shader->blend = blend;
     shader->twoSided = blend != Blend::Opaque;
-    shader->surface = MakeProgram(name, kMeshVertex, kMeshFragment + std::string(shade), defaults);
-    shader->surfaceAtPlaces =
-        MakeProgram(name, AtPlaces(kMeshVertex).c_str(), kMeshFragment + std::string(shade), defaults);
+    const std::string fragment = kMeshFragment + std::string(shade) + kFinish;
+    shader->surface = MakeProgram(name, kMeshVertex, fragment, defaults);
+    shader->surfaceAtPlaces = MakeProgram(name, AtPlaces(kMeshVertex).c_str(), fragment, defaults);
     return shader;
 }
 
 Ptr<Shader> MakeLit(const Program::Defaults& defaults) {
     Ptr<Shader> shader = MakeSurface("Lit", Blend::Opaque, kLit + std::string(kLitLight), defaults);
-    const std::string vertex = kLitAtCornersVertex + std::string(kLitLight);
-    const std::string fragment = kMeshFragment + std::string(kLitAtCorners);
-    shader->atCorners = MakeProgram("Lit", vertex.c_str(), fragment, defaults);
-    shader->atCornersAtPlaces = MakeProgram("Lit", AtPlaces(vertex).c_str(), fragment, defaults);
+    const std::string vertex = kLitAtCornersVertex + std::string(kLitLight) + kFinish;
+    shader->atCorners = MakeProgram("Lit", vertex.c_str(), kLitAtCorners, defaults);
+    shader->atCornersAtPlaces = MakeProgram("Lit", AtPlaces(vertex).c_str(), kLitAtCorners, defaults);
     return shader;
 }
 
