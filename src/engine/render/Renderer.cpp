@@ -317,6 +317,8 @@ struct Renderer::Context {
     /// A strip leaves out the copies that lie wholly above or below it, as seen through the pass's own view.
     bool culls = false;
     Mat4 cullToClip{1};
+    /// The pass's own view, through which a mesh shows only within the camera's pixels, whatever the viewport.
+    Mat4 passToClip{1};
     float clipBottom = -1;
     float clipTop = 1;
 
@@ -851,6 +853,7 @@ void Renderer::BakeWhatIsMissing() {
 }
 
 void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
+    c.passToClip = pass.view.worldToClip;
     SetViewport(c, pass);
     if (HasSky(pass)) {
         if (&pass != m_SkyUnder) {
@@ -1088,9 +1091,13 @@ void Renderer::DrawMesh(Context& c, const Frame::Command& command, const Viewpoi
     Enable(GL_CULL_FACE, !shader.twoSided);
     glFrontFace(IsMirrored(command.localToWorld) ? GL_CCW : GL_CW);
     c.depthWritten |= material.Blending() == Blend::Opaque;
-    // A strip leaves out a mesh at one place that lies wholly above or below it; the light about a globe may reach
-    // beyond the mesh, so that is drawn in every strip.
-    const bool surface = command.places || c.Reaches(*command.mesh, command.localToWorld);
+    // A strip leaves out a mesh at one place that lies wholly above or below it. The light about a globe may reach
+    // beyond the mesh, so that is drawn in every strip and wherever the globe's own box lies beyond the view, which
+    // leaves the globe out.
+    const bool surface =
+        command.places ||
+        (c.Reaches(*command.mesh, command.localToWorld) &&
+         (!shader.extra || MayBeInSight(c.passToClip * command.localToWorld, command.mesh->LocalBounds(), 0)));
     if (surface) {
         DrawSurface(c, command, view, nearFirst);
     }

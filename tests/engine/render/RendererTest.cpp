@@ -740,7 +740,8 @@ TEST(MeshWidths, FollowTheNormalsWorkedOutAfterTheMeshWasMade) {
 }
 
 // A long, thin mesh whose sphere reaches into sight while the mesh itself lies beyond an edge costs no call; moved
-// until a sliver of it is in sight, it is drawn there. A halo reaches past its mesh, so a sun's is drawn.
+// until a sliver of it is in sight, it is drawn there. A halo reaches past its mesh, so a sun's is drawn, though not
+// the sun while it lies beyond the edge.
 TEST_F(Drawing, OnlyCopiesWhoseMeshReachesIntoSightAreDrawn) {
     Show(R"(<Node name="Bar" pos="1.1 0 0" scale="0.05 2 0.05"><MeshDrawable shape="Cube"/></Node>
             <Node name="Sun" pos="0 9 0" scale="0.3 0.3 0.3">
@@ -760,9 +761,15 @@ TEST_F(Drawing, OnlyCopiesWhoseMeshReachesIntoSightAreDrawn) {
     EXPECT_NE(At(*sliver, kSide - 1, kSide / 2), 0u);
     EXPECT_EQ(At(*sliver, kSide - 3, kSide / 2), 0u);
 
+    // The sun itself, beyond the edge, is left out: only its halo's two triangles are drawn, until it comes in.
     bar->SetActive(false);
-    Scene::Find("Sun")->SetLocalPosition({0, 1.25f, 0});
+    const Ref<Node> sun = Scene::Find("Sun");
+    sun->SetLocalPosition({0, 1.25f, 0});
     EXPECT_NE(At(*m_Engine.Screenshot(), kSide / 2, 0), 0u);
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().meshTriangles, 2u);
+    sun->SetLocalPosition({0, 1.1f, 0});
+    m_Engine.Screenshot();
+    EXPECT_GT(m_Engine.GetRenderer().LastFrame().meshTriangles, 100u);
 }
 
 TEST_F(Drawing, ACustomShaderReadsPropertiesAndABrokenOneShowsMagenta) {
