@@ -6,6 +6,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/device/Device.h"
 #include "engine/device/FrameLimiter.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureRasteriser.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -51,6 +52,8 @@ void ShowDrawn(Renderer& renderer, Device& device) {
     device.Present();
 }
 
+void LetGoOfPicturesLeftBehind(const std::string&) { PictureAtlas::Shared().LeaveScene(); }
+
 } // namespace
 
 Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>(settings.stage)) {
@@ -86,11 +89,13 @@ void Engine::AddSystems() {
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [this] {
         if (m_Renderer) m_Renderer->ForgetBakesOfSceneLeftBehind();
         GlyphAtlas::Shared().LetGoOfUnheld(Time::Real());
+        PictureAtlas::Shared().LetGoOfUnasked(Time::Real());
         PictureRasteriser::Shared().LetGoOfUntaken(Time::Real());
     });
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [] { Preferences::Save(); });
     // What the last scene waited for is no longer wanted, mostly; what is still drawn asks again.
     Scene::OnLoaded().Add(&StopRasterising);
+    Scene::OnLoaded().Add(&LetGoOfPicturesLeftBehind);
 }
 
 int Engine::FrameRate() { return Stage::Local<Pace>().framesPerSecond; }

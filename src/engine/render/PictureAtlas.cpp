@@ -140,6 +140,18 @@ bool PictureAtlas::KeepsAlone(int number) const {
 
 void PictureAtlas::BeginFrame(double seconds) {
     ForgetLostPages();
+    LetGoOfUnasked(seconds);
+    if (seconds < m_LastRetiring) {
+        m_LastRetiring = seconds;
+    }
+    if (seconds - m_LastRetiring >= kSecondsBetweenRetiring && m_Pages.size() > 1) {
+        Retire(m_Pages.end() - 1);
+        m_LastRetiring = seconds;
+    }
+    LetGoOfUnused();
+}
+
+void PictureAtlas::LetGoOfUnasked(double seconds) {
     if (seconds < m_Now) {
         for (Kept& alone : m_Alone) {
             alone.lastAsked = std::min(alone.lastAsked, seconds);
@@ -151,14 +163,10 @@ void PictureAtlas::BeginFrame(double seconds) {
         return (alone.lastAsked < seconds - kSecondsKeptAlone && alone.texture.Holder().IsOnlyOwner()) ||
                alone.texture->IsLost();
     });
-    if (seconds < m_LastRetiring) {
-        m_LastRetiring = seconds;
-    }
-    if (seconds - m_LastRetiring >= kSecondsBetweenRetiring && m_Pages.size() > 1) {
-        Retire(m_Pages.end() - 1);
-        m_LastRetiring = seconds;
-    }
-    LetGoOfUnused();
+}
+
+void PictureAtlas::LeaveScene() {
+    std::erase_if(m_Alone, [](const Kept& alone) { return alone.texture.Holder().IsOnlyOwner(); });
 }
 
 void PictureAtlas::BeginScene() {

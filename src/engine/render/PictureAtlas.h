@@ -40,6 +40,13 @@ public:
     /// goes on while frames are not drawn, so that pages age alike however often the screen is drawn; should it go back
     /// (a new stage starts its clock again), the ageing starts again from there.
     void BeginFrame(double seconds);
+    /// Lets go of what was kept alone and not asked for lately, on the clock that `BeginFrame` is given: the engine
+    /// calls it at the end of every frame, drawn or not, so that a large picture ages however seldom the screen is
+    /// drawn.
+    void LetGoOfUnasked(double seconds);
+    /// Another scene was loaded: what was kept alone and nothing draws with any more goes at once, drawn or not, as the
+    /// scene left behind asked for most of it. The new scene's pictures are rasterised again as they are shown.
+    void LeaveScene();
     /// Another scene is shown from this frame on: every page retires, so that what it draws gathers on pages of its
     /// own and a page that only the scene left behind drew from goes once the frame is recorded.
     void BeginScene();

@@ -378,6 +378,30 @@ TEST(Picture, ARenditionOfItsOwnGoesTenSecondsAfterItWasLastAskedFor) {
     EXPECT_EQ(Texture::InstanceCount(), before);
 }
 
+// The scene that asked for a large picture is mostly the only one that shows it, and frames may be stepped without
+// being drawn for a while: it goes with the scene, and ages on those frames as well.
+TEST(Picture, ARenditionOfItsOwnGoesWithTheSceneLeftBehindOrWhileFramesAreNotDrawn) {
+    PictureAtlas& atlas = PictureAtlas::Shared();
+    atlas.BeginFrame(0);
+    const Ptr<Picture> large = Picture::Decode("large", "<svg width='1000' height='1000'/>");
+    const int before = Texture::InstanceCount();
+    PictureRegion drawn = large->Region(1);
+    ASSERT_EQ(drawn.uv.left, 0);
+    atlas.LeaveScene();
+    EXPECT_EQ(Texture::InstanceCount(), before + 1) << "what still draws with it keeps it";
+    drawn = {};
+    atlas.LetGoOfUnasked(9);
+    EXPECT_EQ(Texture::InstanceCount(), before + 1);
+    atlas.LeaveScene();
+    EXPECT_EQ(Texture::InstanceCount(), before);
+    EXPECT_EQ(large->Region(1).uv.left, 0);
+    EXPECT_EQ(Texture::InstanceCount(), before + 1);
+    atlas.LetGoOfUnasked(18);
+    EXPECT_EQ(Texture::InstanceCount(), before + 1);
+    atlas.LetGoOfUnasked(19.5);
+    EXPECT_EQ(Texture::InstanceCount(), before);
+}
+
 TEST(Looks, DamagedFilesAreRefused) {
     for (const char* text :
          {"", "<svg", "<html/>", "<svg width='0' height='5'/>", "<svg width='1e9' height='5'/>", "\x89PNG broken"}) {
