@@ -58,7 +58,7 @@ void Program::LetGoOfUnused(double seconds) {
         if (!program->m_Linked[0].gpu.IsCurrent()) return true;
         // The clock starts again with each stage.
         program->m_LastUsed = std::min(program->m_LastUsed, seconds);
-        if (seconds - program->m_LastUsed < kSecondsKeptUnused) return false;
+        if (seconds - program->m_LastUsed < program->m_KeptUnused) return false;
         // The other contexts' programs are the share group's too, so they go from here as well.
         for (Linked& linked : program->m_Linked) {
             linked.gpu.Release();

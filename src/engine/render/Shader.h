@@ -37,6 +37,9 @@ public:
     using Defaults = std::vector<Material::Property>;
 
     static constexpr double kSecondsKeptUnused = 120;
+    /// For a program used in bursts, such as a bake's: skies and planets are baked when a scene is loaded or a planet
+    /// first comes into view, and each bake costs far more than the link.
+    static constexpr double kSecondsKeptAfterABurst = 20;
     /// Graphics contexts of one share group that may draw at once, each on its own thread: the first is the device's.
     static constexpr int kContexts = 5;
 
@@ -50,6 +53,9 @@ public:
     /// Which of the share group's contexts the calling thread draws with. A program's uniforms belong to the program,
     /// shared by the group, so each context that draws at the same time as another links programs of its own.
     static void DrawOnContext(int context) { t_Context = context; }
+
+    /// How long it stays linked while not used: `kSecondsKeptUnused` unless told otherwise.
+    void KeepUnusedFor(double seconds) { m_KeptUnused = seconds; }
 
     /// Makes it the current program. One that does not compile logs one error and draws magenta. Only the device's
     /// context keeps it from being let go of: another uses only what that one used in the same frame.
@@ -83,6 +89,7 @@ private:
     std::string m_Fragment;
     Defaults m_Defaults;
     double m_LastUsed = 0;
+    double m_KeptUnused = kSecondsKeptUnused;
     /// The device's context could not compile it, so the others draw magenta at once.
     bool m_Failed = false;
     std::array<Linked, kContexts> m_Linked;

@@ -538,6 +538,7 @@ Ptr<Shader> MakeGlobe(const std::string& name, const char* shade, const char* ba
                       const Program::Defaults& defaults) {
     Ptr<Shader> shader = MakeSurface(name, Blend::Opaque, shade, defaults);
     shader->bake = MakeProgram(name, kBakeVertex, kBakePrelude + std::string(bake), defaults);
+    shader->bake->KeepUnusedFor(Program::kSecondsKeptAfterABurst);
     shader->extra = MakeProgram(name, kHaloVertex, kHaloFragment + std::string(halo), defaults);
     return shader;
 }
@@ -557,6 +558,7 @@ Ptr<Shader> MakeSky() {
     shader->blend = Blend::Opaque;
     shader->surface = MakeProgram("Sky", kSkyVertex, kSky, defaults);
     shader->bake = MakeProgram("Sky", kBakeVertex, kBakePrelude + std::string(kSkyBake), defaults);
+    shader->bake->KeepUnusedFor(Program::kSecondsKeptAfterABurst);
     shader->extra = MakeProgram("Sky", kStarsVertex, kStars, defaults);
     return shader;
 }

@@ -151,6 +151,21 @@ TEST_F(Drawing, AProgramNotUsedForAWhileGoesAndIsLinkedAgainWhenNeeded) {
     EXPECT_EQ(Program::LinkedCount(), linked);
 }
 
+// A planet's bake program is used only while it bakes, when a scene is loaded or the planet first comes into view: it
+// goes well before the programs that draw every frame.
+TEST_F(Drawing, ABakeProgramGoesSoonAfterTheBake) {
+    Show(R"(<Node name="Planet" pos="0 0 -3"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>)");
+    const uint32_t shown = Middle();
+    const int linked = Program::LinkedCount();
+    const double now = Time::Real();
+    Program::LetGoOfUnused(now + Program::kSecondsKeptAfterABurst / 2);
+    EXPECT_EQ(Program::LinkedCount(), linked);
+    Program::LetGoOfUnused(now + Program::kSecondsKeptAfterABurst * 2);
+    EXPECT_EQ(Program::LinkedCount(), linked - 1);
+    EXPECT_EQ(Middle(), shown) << "what was baked stays";
+    EXPECT_EQ(Program::LinkedCount(), linked - 1);
+}
+
 // A sprite drawn larger shows at once from what its picture has, and sharp once the other thread made it; waited
 // for, it has the pixels of one rasterised on the spot, and a screenshot waits for it.
 TEST_F(Drawing, APictureDrawnLargerStandsInUntilItsRenditionIsMadeAndAScreenshotWaitsForIt) {
