@@ -469,13 +469,17 @@ void AskNode(const Node* node) {
 
 } // namespace
 
-void GalaxyFightTarget::AwaitStep() const {
-    Ask(&_node, &_modelNode + 1);
-    AskNode(_node);
-    AskNode(_modelNode);
-    if (const GalaxyFightTarget* foe = target.Get()) {
-        Ask(&foe->_node, &foe->_givenRotation + 1);
-        AskNode(foe->_node);
+void GalaxyFightTarget::AwaitSteps(const GalaxyFightTarget* next, const GalaxyFightTarget* second,
+                                   const GalaxyFightTarget* third, const GalaxyFightTarget* fourth) {
+    if (fourth) Ask(&fourth->_node, &fourth->_modelNode + 1);
+    if (third) __builtin_prefetch(third->target.Identity());
+    if (second) {
+        AskNode(second->_node);
+        AskNode(second->_modelNode);
+        if (const GalaxyFightTarget* foe = second->target.Get()) Ask(&foe->_node, &foe->_givenRotation + 1);
+    }
+    if (next) {
+        if (const GalaxyFightTarget* foe = next->target.Get()) AskNode(foe->_node);
     }
 }
 

@@ -138,8 +138,12 @@ public:
     };
     /// Its frame of circling, unless it had it already.
     void StepCircling(const Squad& squad);
-    /// Asks memory for what its next step reads of it, of its model and of its foe, a few ships ahead of that step.
-    void AwaitStep() const;
+    /// Asks memory, while one ship steps, for what the next four steps read of their ships, models and foes: each
+    /// ship goes through four stages, a step apart, each reading only what the one before asked for (its own front,
+    /// then the handle of its foe, then the foe's front and its own nodes, then the foe's node). The ships are those
+    /// that step next, the nearest first; any of them may be null.
+    static void AwaitSteps(const GalaxyFightTarget* next, const GalaxyFightTarget* second,
+                           const GalaxyFightTarget* third, const GalaxyFightTarget* fourth);
 
     /// The ship unit it shows.
     int realBoatType = 1;

@@ -464,17 +464,23 @@ void GalaxyObjectArmyFight::LeaveCircling(GalaxyFightTarget& ship) {
 }
 
 Task GalaxyObjectArmyFight::circleShips() {
-    // The step of one ship waits on memory for most of its time: the steps a few ships on ask for theirs meanwhile.
-    constexpr size_t kAhead = 2;
+    // The step of one ship waits on memory for most of its time: each step asks for what the next four read.
+    const auto at = [this](ptrdiff_t i) {
+        return i >= 0 && size_t(i) < m_Circlers.size() ? m_Circlers[size_t(i)].ship : nullptr;
+    };
+    const auto awaitAfter = [&](ptrdiff_t i) {
+        GalaxyFightTarget::AwaitSteps(at(i + 1), at(i + 2), at(i + 3), at(i + 4));
+    };
     while (true) {
         co_await Wait::NextFrame();
         if (m_Circlers.empty()) co_return;
-        for (size_t i = 0; i < kAhead && i < m_Circlers.size(); ++i) m_Circlers[i].ship->AwaitStep();
+        // The first ships go through the stages that the steps before them would have taken them through.
+        for (ptrdiff_t i = -4; i < 0; ++i) awaitAfter(i);
         // The ships of a fleet share their parent, which is read once for all of them.
         const GalaxyFightTarget::Squad squad(m_Circlers.front().ship->GetNode()->ParentNode());
         // A step starts or stops no circling.
         for (size_t i = 0; i < m_Circlers.size(); ++i) {
-            if (i + kAhead < m_Circlers.size()) m_Circlers[i + kAhead].ship->AwaitStep();
+            awaitAfter(ptrdiff_t(i));
             m_Circlers[i].ship->StepCircling(squad);
         }
     }
