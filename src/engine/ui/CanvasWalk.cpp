@@ -124,25 +124,38 @@ bool IsOutside(const Node& row, const Rect& window) {
            !window.Overlaps(Rect::FromCorners(rect.Min() + position, rect.Max() + position));
 }
 
+constexpr size_t kLine = 64;
+
 /// Asks memory for all of a node, which its visit or a glance at whether to pass it by reads in several places.
 void Prefetch(const Node* node) {
-    constexpr size_t kLine = 64;
     const char* const bytes = reinterpret_cast<const char*>(node);
     for (size_t offset = 0; offset < sizeof(Node); offset += kLine) __builtin_prefetch(bytes + offset);
 }
 
+/// Asks memory for the front of a node, where whether it is switched on lies.
+void PrefetchFront(const Node* node) {
+    const char* const bytes = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + kLine);
+}
+
 void Descend(const CanvasState& state, void* context, CanvasWalk::Visit visit, CanvasWalk::PassBy passBy) {
-    // A canvas in the world holds hundreds of children that lie apart in memory, and most are passed by at a glance:
-    // those a few ahead are asked for while these are looked at.
+    // A canvas in the world holds hundreds of children that lie apart in memory, most of them switched off, and most of
+    // the rest passed by at a glance. Whether a child is on is asked for well ahead, as a glance at one that is off
+    // takes next to nothing; all of one that is on, which its visit reads, a few children ahead.
     constexpr int kAhead = 3;
+    constexpr int kFarAhead = 12;
     if (!visit(context, state)) return;
     const std::optional<Rect> window = RowWindow(state);
     const List<Ptr<Node>>& children = state.node->Children();
     const Ptr<Node>* const ahead = children.Data();
     const int count = children.Count();
+    for (int i = 0; i < std::min(count, kFarAhead); ++i) PrefetchFront(ahead[i].Get());
     int at = 0;
     for (const auto& child : children) {
-        if (++at + kAhead <= count) Prefetch(ahead[at + kAhead - 1].Get());
+        ++at;
+        if (at + kFarAhead <= count) PrefetchFront(ahead[at + kFarAhead - 1].Get());
+        if (at + kAhead <= count && ahead[at + kAhead - 1]->ActiveSelf()) Prefetch(ahead[at + kAhead - 1].Get());
         if (!child->ActiveSelf() || (window && IsOutside(*child, *window))) continue;
         if (passBy && passBy(context, state, *child)) continue;
         const CanvasState below = Enter(state, *child);
