@@ -103,8 +103,9 @@ TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceOrAtTheEdgeAndBackWhenItIs
     EXPECT_EQ(Alpha("Apart"), 0);
 }
 
-// A label whose node rests keeps its box on the screen only while the view stays: a camera that moves on, or a box
-// grown larger, has it give way all the same.
+// A label whose node rests keeps its box on the screen only while the view stays: a camera that moves or turns on, or a
+// box grown larger, has it give way all the same; one beyond the view shows again once the view or its node brings it
+// back.
 TEST_F(WorldLabelTest, ARestingLabelGivesWayWhenTheViewOrItsSizeChanges) {
     ASSERT_EQ(Alpha("Apart"), 1);
     const Ref<Node> camera = At("Main Camera");
@@ -114,6 +115,26 @@ TEST_F(WorldLabelTest, ARestingLabelGivesWayWhenTheViewOrItsSizeChanges) {
     camera->SetLocalPosition({0, 0, -50});
     Settle();
     EXPECT_EQ(Alpha("Apart"), 1) << "back in the view";
+    camera->SetLocalRotation(glm::angleAxis(glm::radians(60.0f), Vec3(0, 1, 0)));
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 0) << "the camera turned away";
+    camera->SetLocalRotation({});
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 1) << "the camera turned back";
+
+    // The same with the camera at rest and the label moving out of the view and back.
+    const Ref<Node> apart = At("GlobalCanvas/Apart");
+    const Vec3 place = apart->LocalPosition();
+    apart->SetLocalPosition(place + Vec3(60, 0, 0));
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 0) << "moved beyond the view";
+    apart->SetLocalPosition(place + Vec3(0, 0, -80));
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 0) << "moved behind the camera";
+    apart->SetLocalPosition(place);
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 1) << "moved back";
+
     At("GlobalCanvas/Apart/Plate")->SetSize({4000, 40});
     Settle();
     EXPECT_EQ(Alpha("Apart"), 0) << "too wide for the view";
