@@ -245,6 +245,9 @@ bool Canvas::Build(const Viewpoint& view) {
         m_InWorld != inWorld)
         m_LastBranches.clear();
     m_InWorld = inWorld;
+    // A build for a camera's view leaves out the kept branches that lie wholly beyond it; one for no camera draws all.
+    m_Culls = inWorld && view.camera;
+    if (m_Culls) m_ToClip = view.worldToClip * GetNode()->WorldMatrix();
     m_BuiltRevision = root.GetNode()->SubtreeRevision();
     m_BuiltView = view.worldToClip;
     m_BuiltPixelsPerUnit = PixelsPerUnit();
@@ -292,7 +295,7 @@ bool Canvas::Build(const Viewpoint& view) {
         found = LastBranchOf(child, nextLast);
         PrefetchBranches(nextLast);
         tried = found && (*found)->revision == child.SubtreeRevision() && StandsInAsBefore(**found);
-        if (!tried || !Replay(**found, view)) return false;
+        if (!tried || !(LiesBeyondTheView(**found) || Replay(**found, view))) return false;
         keptStandIns |= (*found)->drewStandIns;
         m_Branches.push_back(std::move(*found));
         return true;
@@ -308,7 +311,7 @@ bool Canvas::Build(const Viewpoint& view) {
             std::unique_ptr<Branch>* last = state.node == looked ? found : LastBranchOf(*state.node, nextLast);
             // One unchanged that could not be copied as it was must be drawn anew.
             if (last && !(state.node == looked && tried) && StandsInAsBefore(**last) && StillHolds(**last, state) &&
-                Replay(**last, view)) {
+                (LiesBeyondTheView(**last) || Replay(**last, view))) {
                 keptStandIns |= (*last)->drewStandIns;
                 m_Branches.push_back(std::move(*last));
                 return false;
@@ -605,6 +608,30 @@ bool Canvas::Replay(Branch& branch, const Viewpoint& view) {
     return true;
 }
 
+bool Canvas::LiesBeyondTheView(const Branch& branch) const {
+    // Far wider than what working out the corners may round, here or where the list is drawn.
+    constexpr float kMargin = 1e-4f;
+    if (!m_Culls || branch.runs.empty() || branch.packed.size() != branch.drawn.vertices.size() ||
+        branch.widgets.front().space != GetNode().Get())
+        return false;
+    // Each side of the view is a plane in its clip space, and triangles wholly beyond one are cut away whole. How far
+    // beyond a side a point lies goes linearly with it, and so over the box, where the branch has moved to, from its
+    // middle's by at most the sum of each axis's half length times how fast it goes along that axis.
+    const Vec3 middle = (branch.low + branch.high) / 2.0f + branch.shift;
+    const Vec3 half = (branch.high - branch.low) / 2.0f;
+    const auto row = [&](int i) { return Vec4(m_ToClip[0][i], m_ToClip[1][i], m_ToClip[2][i], m_ToClip[3][i]); };
+    const auto at = [&](const Vec4& along) { return glm::dot(Vec3(along), middle) + along.w; };
+    const auto reach = [&](const Vec4& along) { return glm::dot(glm::abs(Vec3(along)), half); };
+    const Vec4 x = row(0);
+    const Vec4 y = row(1);
+    const Vec4 w = row(3);
+    const float margin =
+        kMargin * (std::abs(at(x)) + std::abs(at(y)) + std::abs(at(w)) + reach(x) + reach(y) + reach(w));
+    const auto beyond = [&](const Vec4& along) { return at(along) - reach(along) > margin; };
+    // Right of the view x > w, left of it -x > w, and likewise for y.
+    return beyond(x - w) || beyond(-x - w) || beyond(y - w) || beyond(-y - w);
+}
+
 void Canvas::PlanRuns(Branch& branch) {
     std::vector<Branch::Run>& runs = branch.runs;
     runs.clear();
@@ -627,6 +654,13 @@ void Canvas::PlanRuns(Branch& branch) {
             runs.push_back({uint32_t(i), vertex, stroke.vertices});
         }
         vertex += stroke.vertices;
+    }
+    if (runs.empty()) return;
+    const std::vector<DrawVertex>& vertices = branch.drawn.vertices;
+    branch.low = branch.high = vertices.front().position;
+    for (const DrawVertex& drawn : vertices) {
+        branch.low = glm::min(branch.low, drawn.position);
+        branch.high = glm::max(branch.high, drawn.position);
     }
 }
 

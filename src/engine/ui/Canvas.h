@@ -169,6 +169,9 @@ private:
         /// Over the world, made with `packed`: its quads as a copy adds them, if all its widgets draw quads alone into
         /// one list that does not clip. Empty otherwise, and each copy goes widget by widget.
         std::vector<Run> runs;
+        /// Over the world, made with `runs`: the box about its vertices as it drew them, in the canvas's units.
+        Vec3 low{0};
+        Vec3 high{0};
         /// Whether it drew a picture from a rendition that stood in for another, and how many of the rasteriser's
         /// jobs had ended then. Until another ends, drawing it again would draw the same: it is copied as any other.
         bool drewStandIns = false;
@@ -223,6 +226,9 @@ private:
     bool Retint(Branch& branch, const CanvasState& state);
     /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.
     bool Replay(Branch& branch, const Viewpoint& view);
+    /// Over the world, whether all that a kept branch that still holds would add lies beyond a side of the camera's
+    /// view, where it would draw nothing: it is then left out of the lists, and kept for when it comes into view.
+    bool LiesBeyondTheView(const Branch& branch) const;
     /// A recording's vertices as a list that does not clip holds them, but for their style, which the list sets at
     /// each copy: each colour packed with the tint of the stroke it belongs to, and facing nowhere.
     static void PackRecording(const WidgetPainter::Recording& drawn, std::vector<DrawList::Vertex>& packed);
@@ -294,6 +300,9 @@ private:
     std::optional<Start> m_BuiltStart;
     /// Whether the last build was of a canvas in the world.
     bool m_InWorld = false;
+    /// Over the world, while a camera's view is built for: from the canvas's units to the view's clip space.
+    bool m_Culls = false;
+    Mat4 m_ToClip;
     Vec3 m_Anchor;
     float m_UpLength = 0;
 };

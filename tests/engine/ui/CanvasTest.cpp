@@ -500,6 +500,75 @@ TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScale
     EXPECT_EQ(drawn(), (List<int>{4, 3, 7, 5}));
 }
 
+// A kept child that lies wholly beyond a side of the camera's view, where it would draw nothing, is left out of the
+// lists; once it comes into view it is placed again where it is now, as drawing it there would place it.
+TEST_F(CanvasTest, AWorldCanvasLeavesOutTheChildrenBeyondTheViewAndPlacesThemAgainWhenTheyComeBack) {
+    const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
+    Show(R"(<Node name="Seen" size="20 20"/>
+            <Node name="Aside" pos="400 0 0" size="20 20"><Node name="Plate" size="20 20"/></Node>
+            <Node name="Edge" size="20 20"/>)",
+         R"(space="world")");
+    for (const char* path : {"Seen", "Aside/Plate", "Edge"}) At(path)->AddComponent<CountedSquare>();
+    const Ref<Canvas> canvas = At<Canvas>("");
+    // Where the corners of the one aside are drawn.
+    const auto aside = [&] {
+        Corners painter(camera->View());
+        canvas->Draw(painter);
+        std::erase_if(painter.points, [](const Vec3& point) { return std::abs(point.x - 405) > 30 || point.y > 30; });
+        std::ranges::sort(painter.points, [](const Vec3& a, const Vec3& b) {
+            return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+        });
+        return painter.points;
+    };
+    const auto draws = [&] { return At<CountedSquare>("Aside/Plate")->draws; };
+    // The camera looks along z; one child lies half in view at its right edge, wherever it is put.
+    const auto build = [&](float x) {
+        camera->GetNode()->SetPosition({x, 0, -100});
+        const Ray ray = camera->ScreenPointToRay(camera->PixelRect().Max());
+        At("Edge")->SetPosition(ray.origin + ray.direction * (100 / ray.direction.z));
+        EXPECT_TRUE(canvas->Build(camera->View()));
+        return canvas->VertexCount();
+    };
+    EXPECT_EQ(build(0), 12u) << "drawn anew, all are added";
+    EXPECT_EQ(build(1), 12u) << "copied for the first time";
+    EXPECT_EQ(build(2), 8u) << "the one beyond the view is left out, the one at its edge is not";
+
+    // In view again, it is placed where it was drawn; moved while out of view, where it went.
+    EXPECT_EQ(build(400), 8u) << "the one aside is back, the first is left out";
+    const std::vector<Vec3> back = aside();
+    EXPECT_EQ(build(0), 8u);
+    At("Aside")->SetPosition({410, 5, 0});
+    EXPECT_EQ(build(1), 8u) << "moved, and still beyond the view";
+    EXPECT_EQ(build(410), 8u);
+    const std::vector<Vec3> moved = aside();
+    EXPECT_EQ(draws(), 1) << "only moved, it is placed rather than drawn";
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);
+    EXPECT_EQ(build(410), 12u);
+    EXPECT_EQ(draws(), 2);
+    const std::vector<Vec3> drawnThere = aside();
+    ASSERT_EQ(drawnThere.size(), 4u);
+    ASSERT_EQ(moved.size(), 4u);
+    ASSERT_EQ(back.size(), 4u);
+    for (size_t i = 0; i < moved.size(); ++i) EXPECT_LT(glm::distance(drawnThere[i], moved[i]), 1e-3f) << i;
+    EXPECT_GT(glm::distance(back.front(), moved.front()), 5.0f);
+
+    // Built for no camera, nothing is left out.
+    EXPECT_EQ(build(411), 12u);
+    EXPECT_EQ(build(412), 8u);
+    EXPECT_TRUE(canvas->Build());
+    EXPECT_EQ(canvas->VertexCount(), 12u);
+
+    // Moved into the view while the camera rests, it is there.
+    build(0);
+    build(1);
+    EXPECT_EQ(build(2), 8u);
+    const int before = draws();
+    At("Aside")->SetPosition({30, 0, 0});
+    EXPECT_EQ(build(2), 12u);
+    EXPECT_EQ(draws(), before);
+}
+
 // Over the screen, a child that changes is drawn anew alone: the others are copied, and the lists, their calls and the
 // cover come out as when everything was drawn. A new scale draws everything anew.
 TEST_F(CanvasTest, ACanvasOverTheScreenDrawsAnewOnlyTheChildThatChanged) {
