@@ -38,7 +38,8 @@ bool TutoSession::IsFinishTuto() {
     const auto login = LoginService::Existing();
     if (login && login->IsLogined()) {
         const auto& steps = login->BaseInfo()->step_list;
-        if (steps.Contains(kFirstLessonDone) || steps.Contains(kFirstLesson)) return true;
+        // The first lesson's step comes early in a player's list, its end later if at all.
+        if (steps.Contains(kFirstLesson) || steps.Contains(kFirstLessonDone)) return true;
     }
     const auto fleets = FleetManageService::Existing();
     return fleets && fleets->IsInit() && !fleets->getFleetList().Empty();
