@@ -619,17 +619,22 @@ bool Canvas::LiesBeyondTheView(const Branch& branch) const {
     // middle's by at most the sum of each axis's half length times how fast it goes along that axis.
     const Vec3 middle = (branch.low + branch.high) / 2.0f + branch.shift;
     const Vec3 half = (branch.high - branch.low) / 2.0f;
-    const auto row = [&](int i) { return Vec4(m_ToClip[0][i], m_ToClip[1][i], m_ToClip[2][i], m_ToClip[3][i]); };
-    const auto at = [&](const Vec4& along) { return glm::dot(Vec3(along), middle) + along.w; };
-    const auto reach = [&](const Vec4& along) { return glm::dot(glm::abs(Vec3(along)), half); };
-    const Vec4 x = row(0);
-    const Vec4 y = row(1);
-    const Vec4 w = row(3);
+    const auto row = [&](int i) { return Vec3(m_ToClip[0][i], m_ToClip[1][i], m_ToClip[2][i]); };
+    const Vec3 x = row(0);
+    const Vec3 y = row(1);
+    const Vec3 w = row(3);
+    const float middleX = glm::dot(x, middle) + m_ToClip[3][0];
+    const float middleY = glm::dot(y, middle) + m_ToClip[3][1];
+    const float middleW = glm::dot(w, middle) + m_ToClip[3][3];
+    // With its middle in view, as most are, it cannot lie wholly beyond a side.
+    if (std::abs(middleX) <= middleW && std::abs(middleY) <= middleW) return false;
+    const auto reach = [&](const Vec3& along) { return glm::dot(glm::abs(along), half); };
     const float margin =
-        kMargin * (std::abs(at(x)) + std::abs(at(y)) + std::abs(at(w)) + reach(x) + reach(y) + reach(w));
-    const auto beyond = [&](const Vec4& along) { return at(along) - reach(along) > margin; };
+        kMargin * (std::abs(middleX) + std::abs(middleY) + std::abs(middleW) + reach(x) + reach(y) + reach(w));
+    const auto beyond = [&](float atMiddle, const Vec3& along) { return atMiddle - reach(along) > margin; };
     // Right of the view x > w, left of it -x > w, and likewise for y.
-    return beyond(x - w) || beyond(-x - w) || beyond(y - w) || beyond(-y - w);
+    return beyond(middleX - middleW, x - w) || beyond(-middleX - middleW, -x - w) || beyond(middleY - middleW, y - w) ||
+           beyond(-middleY - middleW, -y - w);
 }
 
 void Canvas::PlanRuns(Branch& branch) {
