@@ -50,8 +50,9 @@ public:
 
     /// What a coarser mesh gives up. Parts that it leaves out whole, such as the dark seams between plates, show while
     /// they are half a pixel wide. A surface that only strays from where it was, moving its outline and the lines
-    /// between its paints, shows once it strays by a whole pixel: an edge drawn without smoothing lands up to half a
-    /// pixel either way of where it lies.
+    /// between its paints, shows later: an edge drawn without smoothing lands up to half a pixel either way of where
+    /// it lies anyway. It is taken while it strays less than three quarters of a pixel, where thin masts drawn with
+    /// smooth edges still look as they did.
     enum class Loss { Parts, Shape };
     /// A mesh that looks the same from afar with fewer triangles, and the width, in this mesh's units, of the
     /// finest detail that only this one has.
@@ -60,7 +61,7 @@ public:
     float FinestDetail() const { return m_FinestDetail; }
     Loss CoarserLoss() const { return m_Loss; }
     /// The width in pixels under which a loss does not show.
-    static float UnseenPixels(Loss loss) { return loss == Loss::Parts ? 0.5f : 1.0f; }
+    static float UnseenPixels(Loss loss) { return loss == Loss::Parts ? 0.5f : 0.75f; }
     /// This mesh, or the coarsest along its coarser meshes whose finer ones' detail would all come out too narrow to
     /// show, by `UnseenPixels`, at `scale` times `pixelsPerUnit`.
     Mesh& ForPixels(float pixelsPerUnit, float scale = 1);

@@ -180,9 +180,9 @@ TEST(SimplifyTest, TheOutlineOfAnOpenMeshStays) {
     EXPECT_LE(FarthestOver(sheet, coarse), simpler[0].error * 1.25f + 1e-4f);
 }
 
-// A composed model's simpler meshes only move its surface, which shows once it strays a pixel; its seams, left out
-// whole, show until they are narrower than half a pixel, and so do the far meshes' cells.
-TEST(SimplifyTest, ACopyTakesASimplerMeshWhileItStraysUnderAPixel) {
+// A composed model's simpler meshes only move its surface, which shows later than its seams, left out whole, that
+// show until they are narrower than half a pixel, as do the far meshes' cells.
+TEST(SimplifyTest, ASimplerMeshThatOnlyStraysIsTakenSoonerThanPartsAreLeftOut) {
     const Ptr<Mesh> full =
         ComposeModel("seed 4\nhull -2,.7,.5 0,.9,.6 2,.1,.1 plates=1 windows=.6 greebles=.2 accents=.3");
     ASSERT_TRUE(full->Coarser());
@@ -197,9 +197,11 @@ TEST(SimplifyTest, ACopyTakesASimplerMeshWhileItStraysUnderAPixel) {
     ASSERT_TRUE(strays);
     const auto afterSimpler = std::find(std::ranges::find(losses, Mesh::Loss::Shape), losses.end(), Mesh::Loss::Parts);
     EXPECT_EQ(std::find(afterSimpler, losses.end(), Mesh::Loss::Shape), losses.end());
+    const float unseen = Mesh::UnseenPixels(Mesh::Loss::Shape);
+    EXPECT_GT(unseen, Mesh::UnseenPixels(Mesh::Loss::Parts));
     const float detail = strays->FinestDetail();
-    EXPECT_EQ(&strays->ForPixels(1.02f / detail), strays);
-    EXPECT_NE(&strays->ForPixels(0.98f / detail), strays);
+    EXPECT_EQ(&strays->ForPixels(1.02f * unseen / detail), strays);
+    EXPECT_NE(&strays->ForPixels(0.98f * unseen / detail), strays);
     EXPECT_NE(&strays->ForPixels(1, 0.6f / detail), strays);
     EXPECT_EQ(&full->ForPixels(0.51f / full->FinestDetail()), full.Get());
 }
