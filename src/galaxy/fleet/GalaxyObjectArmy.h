@@ -110,32 +110,8 @@ protected:
     Ref<GalaxyObjectArmyFight> fight() const;
 
     // What each frame's update reads of every fleet comes first, in as few cache lines as it takes, the first of
-    // them asked for from memory with the component by the walk of the ticks.
-    Ptr<ArmyShowInfo> _data;
-    bool _needRefresh = false;
-    bool _draging = false;
-    Lookout m_Sight;
-    Lookout m_LineSight;
-    bool m_LooksResting = false;
-    bool m_LineResting = false;
-    bool m_ReachKnown = false;
-    /// The farthest any ship model put in reaches from its own place.
-    float m_ShipSize = 0;
-    /// The reach last worked out, and what it was worked out from.
-    float m_Reach = 0;
-    uint32_t m_ReachPlaces = 0;
-    float m_ReachRing = 0;
-    /// The march as the tween carries the fleet: from where to where, from when (the clock less the step in which it
-    /// began, as the tween counts) and for how long, and how far the place that it works out may lie from the node's.
-    struct March {
-        Vec3 from{};
-        Vec3 to{};
-        double start = 0;
-        float seconds = 0;
-        float slack = 0;
-        bool known = false;
-    };
-    March m_March;
+    // them asked for from memory with the component by the walk of the ticks. Most fleets are quiet, and that look
+    // reads only the flags, the reach, the march, the line's end and the camera, which lead.
     /// Set while both looks rest and nothing but its march moves the fleet, once a whole look found so: a frame then
     /// looks at the place that the march gives, widened by how far the node may be from it, and at the line's end
     /// kept here, and only if that may be seen does the whole look again. Each look of that kind is one that would
@@ -143,8 +119,33 @@ protected:
     bool m_Quiet = false;
     bool m_QuietLine = false;
     uint8_t m_QuietFrames = 0;
+    bool _needRefresh = false;
+    bool _draging = false;
+    Lookout m_Sight;
+    Lookout m_LineSight;
+    bool m_LooksResting = false;
+    bool m_LineResting = false;
+    bool m_ReachKnown = false;
+    /// The reach last worked out, and what it was worked out from.
+    float m_Reach = 0;
+    /// The march as the tween carries the fleet: from where to where, from when (the clock less the step in which it
+    /// began, as the tween counts) and for how long, and how far the place that it works out may lie from the node's.
+    struct March {
+        double start = 0;
+        Vec3 from{};
+        Vec3 to{};
+        float seconds = 0;
+        float slack = 0;
+        bool known = false;
+    };
+    March m_March;
     Vec3 m_QuietLineEnd{};
     Ref<Camera> m_Camera;
+    Ptr<ArmyShowInfo> _data;
+    uint32_t m_ReachPlaces = 0;
+    float m_ReachRing = 0;
+    /// The farthest any ship model put in reaches from its own place.
+    float m_ShipSize = 0;
     Ref<MovingPath> movingPath;
     Ref<GalaxyObjectArmyCircle> m_Circle;
     Ref<Node> posDelegate;

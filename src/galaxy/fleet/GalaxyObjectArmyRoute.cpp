@@ -67,9 +67,9 @@ void GalaxyObjectArmy::RecordMarch(float seconds) {
     const Vec3 to = seconds > 0 ? _endPos : from;
     const float speed = seconds > 0 ? glm::distance(from, to) / seconds : 0;
     const float size = std::max(glm::length(from), glm::length(to));
-    m_March = {.from = from,
+    m_March = {.start = Time::Now() - Time::Delta(),
+               .from = from,
                .to = to,
-               .start = Time::Now() - Time::Delta(),
                .seconds = seconds,
                .slack = speed * (2 * Time::Delta() + kSlackSeconds) + size * kRounding + kSlackUnits,
                .known = true};
