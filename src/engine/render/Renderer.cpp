@@ -1140,7 +1140,10 @@ void Renderer::BindPicture(Context& c, const Material& material) {
     if (material.GetShader()->bake) {
         return glBindTexture(GL_TEXTURE_2D, Globe(c, material));
     }
-    if (c.slot != 0) {
+    // While the strips draw, the calling thread's included, each binds what the device's context prepared for them
+    // all: a picture asked for again might have taken a rendition that came meanwhile, letting go of the texture that
+    // the others bind.
+    if (c.slot != 0 || c.culls) {
         // Bound and uploaded by the device's context before the strips drew, so only bound here.
         if (const auto found = m_Pictures.find(&material); found != m_Pictures.end()) {
             found->second->Bind();

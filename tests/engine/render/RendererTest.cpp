@@ -873,6 +873,37 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
     }
 }
 
+// The calling thread draws the lowest strip while the others draw theirs, with what it prepared for them all: a
+// picture that it asked for again then could have been replaced by a rendition that came meanwhile, and the texture
+// that the other strips bind let go of under them. A picture standing in is asked for once a frame, in strips or not.
+TEST(DrawingInStrips, TheCallingThreadDrawsItsStripWithThePicturesPreparedForAll) {
+    Engine engine{{.width = 160, .height = 192}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera/></Node>
+        <Node name="Board" scale="4 6 1"><MeshDrawable shape="Cube"/></Node></Scene>)")
+        .Populate();
+    const Ptr<Material> material = Material::Decode("", "<Material shader='Flat'/>");
+    // Too large to be made at once, it stands in small until the rasteriser, held back here, makes it.
+    material->SetMainPicture(Picture::Decode(
+        "large", "<svg width='1000' height='1000'><rect width='1000' height='1000' fill='#F80'/></svg>"));
+    Scene::Find("Board")->GetComponent<MeshDrawable>()->SetMaterial(material);
+    engine.Step();
+    PictureRasteriser::Shared().Pause();
+    Renderer& renderer = engine.GetRenderer();
+    std::vector<uint64_t> asked;
+    for (const int strips : {1, 3}) {
+        renderer.SetStrips(strips);
+        engine.Draw();
+        const uint64_t before = Picture::StandIns();
+        engine.Draw();
+        renderer.Finish();
+        ASSERT_EQ(renderer.LastFrame().strips, strips);
+        asked.push_back(Picture::StandIns() - before);
+    }
+    PictureRasteriser::Shared().Drain();
+    EXPECT_EQ(asked[0], 1u);
+    EXPECT_EQ(asked[1], asked[0]);
+}
+
 // Flat triangles in strips, bands turned to face the eye included, whose width may reach into a strip from beyond its
 // edge, in world units or in pixels.
 TEST(DrawingInStrips, BandsAndGlowsLookAsOnOneThread) {
