@@ -49,25 +49,14 @@ void RenderTarget::CopyTo(const RenderTarget* destination, bool depth, int botto
     glBindFramebuffer(GL_FRAMEBUFFER, name);
 }
 
-void RenderTarget::BindWithColourOf(const RenderTarget& colour) {
-    const bool created = m_Framebuffer.Ensure();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
-    if (!created && colour.m_Width == m_Width && colour.m_Height == m_Height && colour.m_Color.Name() == m_ColourOf) {
-        return;
-    }
-    m_Width = colour.m_Width;
-    m_Height = colour.m_Height;
-    m_Samples = 0;
-    m_ColourOf = colour.m_Color.Name();
-    m_Depth.Ensure();
-    glBindRenderbuffer(GL_RENDERBUFFER, m_Depth.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_Width, m_Height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_Depth.Name());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_ColourOf);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        m_Framebuffer.Release();
-        Fail("The graphics card cannot draw {} x {} pixels into another context's target", m_Width, m_Height);
-    }
+void RenderTarget::CopyRowsTo(const RenderTarget& destination, int bottom, int top, GpuHandle& reader) const {
+    reader.Ensure();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Name());
+    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Color.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.m_Framebuffer.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, bottom, m_Width, top, 0, bottom, m_Width, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.m_Framebuffer.Name());
 }
 
 Ptr<Texture> RenderTarget::Read() const {

@@ -15,9 +15,10 @@ public:
     /// With `depth`, the depth goes too, one sample's of each pixel. Only the rows from `bottom` to below `top` go, all
     /// of them where `top` is negative.
     void CopyTo(const RenderTarget* destination, bool depth = false, int bottom = 0, int top = -1) const;
-    /// Makes it the one drawn into, with a depth of its own and the colour of `colour`, a target without samples of
-    /// another context of the share group, so that it draws that one's pixels.
-    void BindWithColourOf(const RenderTarget& colour);
+    /// Copies the rows from `bottom` to below `top` of the colour of a target without samples, drawn in another
+    /// context of the share group, to a target of the same size through `reader`, a framebuffer of the current
+    /// context. The destination is left bound.
+    void CopyRowsTo(const RenderTarget& destination, int bottom, int top, GpuHandle& reader) const;
     /// What was drawn, opaque. Only for a target without samples.
     Ptr<Texture> Read() const;
 
@@ -28,8 +29,6 @@ private:
     GpuHandle m_Framebuffer{GpuHandle::Kind::Framebuffer};
     GpuHandle m_Color{GpuHandle::Kind::Renderbuffer};
     GpuHandle m_Depth{GpuHandle::Kind::Renderbuffer};
-    /// The colour of another target that it draws into, if any.
-    uint32_t m_ColourOf = 0;
 };
 
 /// Makes the folder if need be. Throws if the file cannot be written.

@@ -298,11 +298,8 @@ struct Renderer::Context {
     bool preparing = false;
     RenderTarget* target = nullptr;
     RenderTarget* sampled = nullptr;
-    /// A strip's own depth, with which it draws into the colour of the device's target.
-    RenderTarget ownDepth;
+    RenderTarget ownTarget;
     RenderTarget ownSampled;
-    /// Signalled once the driver has shaded what a strip last handed over.
-    GLsync drawn = nullptr;
     GpuHandle places{GpuHandle::Kind::Buffer};
     /// The places of a call of copies as the vertices read them, three vectors each.
     std::vector<Vec4> placeRows;
@@ -370,6 +367,7 @@ public:
             m_GlContexts.push_back(context);
         }
         m_Contexts.resize(m_GlContexts.size());
+        m_Shaded.assign(m_GlContexts.size(), true);
         for (size_t i = 0; i < m_GlContexts.size(); ++i) {
             m_Threads.emplace_back([this, i] { Run(int(i)); });
         }
@@ -399,12 +397,15 @@ public:
 
     /// Runs the job on every strip's thread at once, and `meanwhile` on the calling thread, and returns when all have
     /// handed what they draw to the driver. The job only reads what the calling thread holds, which changes none of it
-    /// meanwhile; the driver goes on shading the strips.
+    /// meanwhile; the driver goes on shading the strips until `WaitShaded` tells that they are done.
     void Draw(const Job& job, const std::function<void()>& meanwhile) {
         {
-            const std::lock_guard lock(m_Mutex);
+            std::unique_lock lock(m_Mutex);
+            // A round left unfinished by a failure ends first.
+            m_Changed.wait(lock, [&] { return std::all_of(m_Shaded.begin(), m_Shaded.end(), std::identity()); });
             m_Job = &job;
             m_Handed = 0;
+            std::fill(m_Shaded.begin(), m_Shaded.end(), false);
             ++m_Round;
         }
         m_Changed.notify_all();
@@ -424,6 +425,24 @@ public:
         }
     }
 
+    /// Waits until one of the strips not yet `taken` is shaded, and returns which; -1 once all are taken.
+    int WaitShaded(std::vector<bool>& taken) {
+        std::unique_lock lock(m_Mutex);
+        int found = -1;
+        m_Changed.wait(lock, [&] {
+            bool left = false;
+            for (size_t i = 0; i < m_Shaded.size() && found < 0; ++i) {
+                left |= !taken[i];
+                found = !taken[i] && m_Shaded[i] ? int(i) : -1;
+            }
+            return found >= 0 || !left;
+        });
+        if (found >= 0) {
+            taken[size_t(found)] = true;
+        }
+        return found;
+    }
+
     std::span<Context* const> Contexts() const { return m_Contexts; }
 
 private:
@@ -434,7 +453,7 @@ private:
             Program::DrawOnContext(index + 1);
             context.emplace();
             context->slot = index + 1;
-            context->target = &context->ownDepth;
+            context->target = &context->ownTarget;
             context->sampled = &context->ownSampled;
             glGenVertexArrays(1, &context->vertexArray);
             glBindVertexArray(context->vertexArray);
@@ -474,11 +493,17 @@ private:
                 }
             }
             m_Changed.notify_all();
+            // The driver's threads shade what was handed over, and the strip is ready to be copied once they are done.
+            if (context) {
+                glFinish();
+            }
+            {
+                const std::lock_guard lock(m_Mutex);
+                m_Shaded[size_t(index)] = true;
+            }
+            m_Changed.notify_all();
         }
         if (context) {
-            if (context->drawn) {
-                glDeleteSync(context->drawn);
-            }
             glDeleteVertexArrays(1, &context->vertexArray);
             // Its framebuffers belong to this context, so they go while it is current.
             context.reset();
@@ -496,8 +521,9 @@ private:
     std::exception_ptr m_Failure;
     uint64_t m_Round = 0;
     int m_Started = 0;
-    /// How many strips have handed this round's drawing to the driver.
+    /// How many strips have handed this round's drawing to the driver, and which of them the driver has shaded.
     int m_Handed = 0;
+    std::vector<bool> m_Shaded;
     int m_Failed = 0;
     bool m_Stopping = false;
 };
@@ -507,7 +533,8 @@ Renderer::Renderer() : m_Main(std::make_unique<Context>()) {
     m_Main->sampled = &m_SampledTarget;
 }
 
-Renderer::~Renderer() = default;
+// The strips' contexts go only once the driver is done with what they handed over.
+Renderer::~Renderer() { Finish(); }
 
 void Renderer::Render() {
     const size_t lastTriangles = m_Figures.meshTriangles;
@@ -703,9 +730,8 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         }
         strip.flushedAt = 0;
         strip.depthWritten = false;
-        // Of the screen's size, though only the strip's rows are drawn and the rest never touched. The strips draw
-        // their rows of the device's target themselves, and the driver shades each scene in turn.
-        strip.slot == 0 ? strip.target->Bind(width, height) : strip.target->BindWithColourOf(m_Target);
+        // Of the screen's size, though only the strip's rows are drawn and the rest never touched.
+        strip.target->Bind(width, height);
         if (sampled > 0) {
             strip.sampled->Bind(width, height, kSamples);
         }
@@ -717,13 +743,6 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         glClearColor(0, 0, 0, clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawPasses(strip);
-        if (strip.slot != 0) {
-            if (strip.drawn) {
-                glDeleteSync(strip.drawn);
-            }
-            strip.drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-            glFlush();
-        }
         strip.figures.stripCpuMs = ThreadCpuMs() - began;
     };
     try {
@@ -754,9 +773,12 @@ void Renderer::Finish() {
         return;
     }
     m_StripsShading = false;
-    // What the device's context drew it waits for by itself before it reads the target.
-    for (const Context* strip : m_Strips->Contexts()) {
-        glClientWaitSync(strip->drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    // Each strip's rows are copied as soon as the driver has shaded them, while it may still shade the others.
+    const std::span<Context* const> contexts = m_Strips->Contexts();
+    std::vector<bool> taken(contexts.size(), false);
+    for (int i = m_Strips->WaitShaded(taken); i >= 0; i = m_Strips->WaitShaded(taken)) {
+        const Context& strip = *contexts[size_t(i)];
+        strip.target->CopyRowsTo(m_Target, strip.bottom, strip.top, m_StripReader);
     }
 }
 

@@ -164,6 +164,8 @@ private:
     /// The triangles of copies that lay across each row's lower edge in the last frame drawn in strips, as the
     /// differences from the row below.
     std::vector<float> m_Across;
+    /// Reads a strip's pixels in the device's context.
+    GpuHandle m_StripReader{GpuHandle::Kind::Framebuffer};
     bool m_LeavingOutFacesAway = true;
     bool m_LightingAtCorners = true;
     static constexpr size_t kNoResolve = SIZE_MAX;
@@ -171,7 +173,7 @@ private:
     const Frame::Pass* m_SkyUnder = nullptr;
     bool m_AntiAliasing = true;
     int m_StripsAsked = 0;
-    /// The strips drew the last frame, and the driver may still be shading their rows of the target.
+    /// The strips drew the last frame, and their rows are copied to the target once the driver has shaded them.
     bool m_StripsShading = false;
     /// When the strips last drew, by the steady clock.
     double m_StripsDrewAt = 0;
