@@ -866,6 +866,10 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
         EXPECT_TRUE(renderer.Shading());
         EXPECT_TRUE(std::ranges::equal(renderer.ReadPixels()->Pixels(), strips->Pixels()));
         EXPECT_FALSE(renderer.Shading());
+        std::set<uint32_t> colors;
+        for (size_t i = 0; i < whole->Pixels().size(); i += 4)
+            colors.insert(whole->Pixels()[i] << 16 | whole->Pixels()[i + 1] << 8 | whole->Pixels()[i + 2]);
+        EXPECT_GT(colors.size(), 100u);
     }
     // The engine goes while the driver may still be shading strips that nothing read.
     engine.Draw();
