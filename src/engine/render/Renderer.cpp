@@ -550,6 +550,8 @@ void Renderer::Render() {
     // The strips of the frame before may still be shading: recording the scene needs none of their textures, programs
     // or targets, so it went first.
     Finish();
+    // What the target held is drawn over, shown or not.
+    m_Unshown = false;
     ForgetBakesOfSceneLeftBehind();
     Program::LetGoOfUnused(Time::Real());
     m_Figures.listBytes = m_Frame.StreamBytes();
@@ -765,6 +767,7 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         m_Figures.stripCpuMs = std::max(m_Figures.stripCpuMs, strip->figures.stripCpuMs);
     }
     m_StripsShading = true;
+    m_Unshown = true;
     return true;
 }
 

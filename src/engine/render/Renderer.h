@@ -50,9 +50,13 @@ public:
     void Finish();
     /// Whether the driver may still be shading what `Render` drew, which `Finish` waits for.
     bool Shading() const { return m_StripsShading; }
+    /// Whether the last frame was drawn in strips and has not been copied to the window since, whatever else waited
+    /// for it to be shaded. A frame drawn in one context goes to the window as soon as it is drawn, so it never is.
+    bool Unshown() const { return m_Unshown; }
     void CopyToWindow() {
         Finish();
         m_Target.CopyTo(nullptr);
+        m_Unshown = false;
     }
     /// What `Render` drew last.
     Ptr<Texture> ReadPixels() {
@@ -175,6 +179,8 @@ private:
     int m_StripsAsked = 0;
     /// The strips drew the last frame, and their rows are copied to the target once the driver has shaded them.
     bool m_StripsShading = false;
+    /// The strips drew the last frame, which has not gone to the window yet.
+    bool m_Unshown = false;
     /// When the strips last drew, by the steady clock.
     double m_StripsDrewAt = 0;
     /// The machine's cores less what other programs keep busy, as last read, when, and this program's CPU then.

@@ -876,6 +876,36 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
     EXPECT_TRUE(renderer.Shading());
 }
 
+// A frame drawn in strips goes to the window once shaded, whatever waited for it before: a screenshot reading it, or a
+// scene loaded after drawing letting go of what the one left behind baked. Only a frame drawn over it replaces it.
+TEST(DrawingInStrips, AFrameWaitedForBeforeItWasShownIsStillToBeShown) {
+    Engine engine{{.width = 160, .height = 192}};
+    Scene::Define("Ball", New<Template>("Ball", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera/>
+        </Node><Node rot="20 30 0" scale="3 3 3"><MeshDrawable shape="Sphere"/></Node></Scene>)"));
+    Scene::Load("Ball");
+    engine.Step();
+    Renderer& renderer = engine.GetRenderer();
+    renderer.SetStrips(3);
+    engine.Draw();
+    ASSERT_EQ(renderer.LastFrame().strips, 3);
+    EXPECT_TRUE(renderer.Unshown());
+    renderer.ReadPixels();
+    EXPECT_FALSE(renderer.Shading());
+    EXPECT_TRUE(renderer.Unshown()) << "read before it was shown";
+    renderer.CopyToWindow();
+    EXPECT_FALSE(renderer.Unshown());
+
+    engine.Draw();
+    Scene::Load("Ball");
+    engine.Step();
+    EXPECT_FALSE(renderer.Shading());
+    EXPECT_TRUE(renderer.Unshown()) << "waited for as the scene left behind let go of its bakes";
+    // A frame drawn in one context goes to the window at once.
+    renderer.SetStrips(1);
+    engine.Draw();
+    EXPECT_FALSE(renderer.Unshown());
+}
+
 // The calling thread draws the lowest strip while the others draw theirs, with what it prepared for them all: a
 // picture that it asked for again then could have been replaced by a rendition that came meanwhile, and the texture
 // that the other strips bind let go of under them. A picture standing in is asked for once a frame, in strips or not.
