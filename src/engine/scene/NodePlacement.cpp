@@ -1,6 +1,8 @@
 // The half of Node that deals with space and rectangles.
 #include "engine/scene/Component.h"
 
+#include <cstring>
+
 namespace zen {
 
 void Node::Moved() {
@@ -18,7 +20,11 @@ void Node::RefreshWorld() const {
         const Vec3 position = LocalPosition();
         const Quat& rotation = m_Placement.rotation;
         const Vec3& scale = m_Placement.scale;
-        const glm::mat3 axes = glm::mat3_cast(rotation);
+        // Most inner nodes of a model do not turn: their axes are the unit ones that the turn would give, so they
+        // are not worked out. Told by the bits, as a quaternion with a zero of the other sign gives axes that differ.
+        static constexpr Quat kUnturned(1, 0, 0, 0);
+        const glm::mat3 axes =
+            std::memcmp(&rotation, &kUnturned, sizeof(Quat)) == 0 ? glm::mat3(1.0f) : glm::mat3_cast(rotation);
         const Vec4 x(axes[0] * scale.x, 0);
         const Vec4 y(axes[1] * scale.y, 0);
         const Vec4 z(axes[2] * scale.z, 0);

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 namespace zen {
 namespace {
 
@@ -575,6 +577,26 @@ TEST_F(SceneTest, AReadOfALeafSeesAChangeAnywhereAboveIt) {
     expectSeen("a root itself");
     chain[4]->SetParent(chain[3], Keep::World);
     expectSeen("back in its place");
+}
+
+// A node that does not turn skips working out its axes, which must not change a bit of its matrix: a turn whose
+// parts are zeros of the other sign is not the unit turn, as its axes hold zeros of the other sign, which a root's
+// matrix keeps.
+TEST_F(SceneTest, AnUnturnedNodesMatrixIsTheOneItsTurnGivesToTheBit) {
+    const auto root = Node::Create("Root");
+    const auto child = Node::Create("Child", root);
+    root->SetLocalPosition({1, -2, 3});
+    root->SetLocalScale({6, 6, 6});
+    child->SetLocalPosition({0.5f, 0, -1});
+    for (const Quat& turn : {Quat(1, 0, 0, 0), Quat(1, -0.0f, 0, 0), Quat(1, 0, -0.0f, -0.0f)}) {
+        // Turned away first, so that the turn asked for is a change.
+        root->SetLocalEuler({0, 45, 0});
+        root->SetLocalRotation(turn);
+        const Mat4 expected = Compose(root->LocalPosition(), turn, root->LocalScale());
+        EXPECT_EQ(std::memcmp(&root->WorldMatrix(), &expected, sizeof(Mat4)), 0)
+            << "turned by " << turn.x << " " << turn.y << " " << turn.z;
+        EXPECT_EQ(child->WorldMatrix(), expected * Compose(child->LocalPosition(), Quat(1, 0, 0, 0), Vec3(1)));
+    }
 }
 
 // A reader may keep what it worked out from a node's matrix while the node's world version stays: it stays through
