@@ -81,6 +81,13 @@ public:
         }
         // Near enough for the ships to fire.
         if (const Ref<CamControler> camera = CamControler::Main()) camera->zoomIn(Place(0, 0));
+        // A connection reads what comes on a thread of its own and the frame takes the records, so the frames timed
+        // find their notices read already. They are read before the fill rather than after it, so that the first frame
+        // timed follows the last one drawn at once, as a session's frames follow one another, and does not start with
+        // memory that the reading has just gone through.
+        for (int frame = kFramesToFill + 1; m_Read.size() < kRoundsReadAhead; ++frame) {
+            if (frame % kFramesBetweenLosses == 0) m_Read.emplace_back(frame, Read(frame));
+        }
         // The map brings its objects in a few at a time, two frames apart. A session draws every frame, and has its
         // pictures made long before the map has filled in: so the last frames of the fill are drawn and their pictures
         // made, and what a thing works out when it is first drawn or first seen at a size (its pictures, the glyphs of
@@ -91,11 +98,6 @@ public:
             if (i < kFramesToFill - kFramesDrawn) continue;
             m_Drawn.Record();
             PictureRasteriser::Shared().Drain();
-        }
-        // A connection reads what comes on a thread of its own and the frame takes the records, so the frames timed
-        // find their notices read already.
-        for (int frame = m_Frame + 1; m_Read.size() < kRoundsReadAhead; ++frame) {
-            if (frame % kFramesBetweenLosses == 0) m_Read.emplace_back(frame, Read(frame));
         }
     }
 
