@@ -11,6 +11,7 @@
 #include "ui/pools/ObjectPool.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -114,84 +115,81 @@ Ptr<ArmyShowInfo> RefreshGalaxyArmyManager::getArmyInfoByDex(const std::string& 
 
 void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& changed) {
     // A notice lists hundreds of fleets against hundreds of objects, and the fights' losses name a hundred at once:
-    // each fleet's order and place are worked out once, and each is looked up once, rather than by walks over the
-    // others.
+    // the map's records are walked once, each fleet's order and place worked out once and its object looked up once,
+    // rather than by walks over the others.
     const Ptr<GalaxyService> map = GalaxyService::GetInstance();
-    const List<Ptr<ArmyShowInfo>> all = map->armyInfoList();
     const int s = GalaxyCreator::S();
     const bool everyFleet = ShowsEveryFleet(s);
-    struct Entry {
-        int key;
-        bool inGalaxy;
-        int at;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(size_t(all.Count()));
-    std::vector<int> keys;
     const int uid = LoginService::GetInstance()->UID();
-    for (int at = 0; at < all.Count(); ++at) {
-        const ArmyShowInfo& info = *all[at];
-        entries.push_back({OrderKeyFor(info, uid), everyFleet || RoutedIn(info, s), at});
-        if (std::ranges::find(keys, entries.back().key) == keys.end()) keys.push_back(entries.back().key);
-    }
-    // By key, and fleets of one key in the order the map holds them, as the list's own sort (a stable one) left them.
-    // There are only a few keys.
-    std::ranges::sort(keys);
-    std::vector<Entry> infos;
-    infos.reserve(entries.size());
-    for (const int key : keys) {
-        for (const Entry& entry : entries) {
-            if (entry.key == key) infos.push_back(entry);
-        }
-    }
 
-    // The map holds each fleet under its own index, and only once: an object stays while the record that the map
-    // holds for its fleet lies in this galaxy.
-    const auto stays = [&](const GalaxyObjectArmy& army) {
-        const Ptr<ArmyShowInfo> known = army.data() ? map->getArmyInfoByIndex(army.data()->index) : nullptr;
-        return known && (everyFleet || RoutedIn(*known, s));
-    };
-    // Both are walked as they were when the walk began, whatever goes meanwhile.
-    auto fleets = std::as_const(_armies).begin();
-    for (const Ref<Node>& object : std::as_const(_armyObjectList)) {
-        const Ref<GalaxyObjectArmy> army = object ? *fleets : Ref<GalaxyObjectArmy>();
-        ++fleets;
-        if (army && stays(*army)) continue;
-        if (const int at = _armyObjectList.IndexOf(object); at >= 0) {
-            _armyObjectList.RemoveAt(at);
-            _armies.RemoveAt(at);
-        }
-        if (const auto known = army && army->data() ? _byIndex.find(army->data()->index) : _byIndex.end();
-            known != _byIndex.end() && known->second == army) {
-            _byIndex.erase(known);
-            LookupChanged();
-        }
-        if (object && ObjectPool::HasInstance()) ObjectPool::GetInstance()->recycleObject(object, true);
-    }
-
-    // The objects of the fleets named, as they stand now that those gone have gone: a hundred looked up once rather
-    // than a set of their names made and asked by each of the six hundred records. An object is only ever found for
-    // its own fleet's index, so one found for a record is among these exactly when the record's index was named.
+    // The objects of the fleets named, as they stand: a hundred looked up once rather than a set of their names made
+    // and asked by each of the six hundred records. An object is only ever found for its own fleet's index, so one
+    // found for a record is among these exactly when the record's index was named.
     std::vector<const GalaxyObjectArmy*> told;
     told.reserve(size_t(changed.Count()));
     for (const std::string& index : changed) {
         if (const Ref<GalaxyObjectArmy> army = getArmyObjectByDex(index)) told.push_back(army.Get());
     }
     std::ranges::sort(told);
+
+    // What this notice does, record by record in the map's order: a fleet without an object gets one, and the object
+    // of one named takes its record. Every other record only counts its object as staying.
+    struct Deed {
+        int key;
+        int at;
+        Ptr<ArmyShowInfo> info;
+        bool named;
+    };
+    std::vector<Deed> deeds;
+    int found = 0;
+    map->EachArmy([&](const Ptr<ArmyShowInfo>& info) {
+        if (!everyFleet && !RoutedIn(*info, s)) return;
+        const Ref<GalaxyObjectArmy> army = getArmyObjectByDex(info->index);
+        if (army) ++found;
+        const bool named = army && std::ranges::binary_search(told, army.Get());
+        if (!army || named) deeds.push_back({OrderKeyFor(*info, uid), int(deeds.size()), info, named});
+    });
+
+    // An object stays while the record that the map holds for its fleet lies in this galaxy. The map holds each fleet
+    // under its own index, and only once, and an object is found only for its own fleet's index, among those listed:
+    // when as many were found for records of this galaxy as are listed, every listed object was, and all stay.
+    if (found != _armyObjectList.Count()) {
+        const auto stays = [&](const GalaxyObjectArmy& army) {
+            const Ptr<ArmyShowInfo> known = army.data() ? map->getArmyInfoByIndex(army.data()->index) : nullptr;
+            return known && (everyFleet || RoutedIn(*known, s));
+        };
+        // Both are walked as they were when the walk began, whatever goes meanwhile.
+        auto fleets = std::as_const(_armies).begin();
+        for (const Ref<Node>& object : std::as_const(_armyObjectList)) {
+            const Ref<GalaxyObjectArmy> army = object ? *fleets : Ref<GalaxyObjectArmy>();
+            ++fleets;
+            if (army && stays(*army)) continue;
+            if (const int at = _armyObjectList.IndexOf(object); at >= 0) {
+                _armyObjectList.RemoveAt(at);
+                _armies.RemoveAt(at);
+            }
+            // Whatever index it was listed under, it is found under none now.
+            if (army && std::erase_if(_byIndex, [&](const auto& entry) { return entry.second == army; }) > 0)
+                LookupChanged();
+            if (object && ObjectPool::HasInstance()) ObjectPool::GetInstance()->recycleObject(object, true);
+        }
+    }
+
+    // By key, and fleets of one key in the order the map holds them, as the list's own sort (a stable one) left them.
+    std::ranges::sort(deeds,
+                      [](const Deed& a, const Deed& b) { return std::tie(a.key, a.at) < std::tie(b.key, b.at); });
     const bool early = Scene::TimeSinceLoad() - _startTime < kEarlySeconds || _updateTime < kEarlyNotices;
     int order = 0;
-    for (const Entry& entry : infos) {
-        if (!entry.inGalaxy) continue;
-        const Ptr<ArmyShowInfo>& info = all[entry.at];
-        const Ref<GalaxyObjectArmy> army = getArmyObjectByDex(info->index);
+    for (const Deed& deed : deeds) {
+        const Ref<GalaxyObjectArmy> army = getArmyObjectByDex(deed.info->index);
         if (!army) {
             if (early) {
-                StartTask(startToAddArmy(info, order++));
+                StartTask(startToAddArmy(deed.info, order++));
             } else {
-                realAddArmy(info);
+                realAddArmy(deed.info);
             }
-        } else if (std::ranges::binary_search(told, army.Get())) {
-            army->Setdata(info);
+        } else if (deed.named) {
+            army->Setdata(deed.info);
         }
     }
     ++_updateTime;

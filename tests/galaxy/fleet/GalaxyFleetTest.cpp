@@ -370,6 +370,54 @@ TEST_F(GalaxyFleetManagerTest, AFleetThatLeavesWhileItWaitsGetsNoObject) {
     EXPECT_EQ(manager->getArmyObjectList().Count(), 1);
 }
 
+TEST_F(GalaxyFleetManagerTest, ANoticeDropsTheFleetsThatLeftWhateverElseItBringsAndKeepsTheRest) {
+    for (int i = 0; i < 3; ++i) Notice();
+    Pass(1.1);
+    for (int i = 1; i <= 3; ++i) Add(Fleet(fmt::format("77_{}", i), 0, 100, Now(), 60));
+    Notice();
+    ASSERT_EQ(manager->getArmyObjectList().Count(), 3);
+    const Ref<GalaxyObjectArmy> first = manager->getArmyObjectByDex("77_1");
+    const Ref<GalaxyObjectArmy> third = manager->getArmyObjectByDex("77_3");
+    const auto names = [&] {
+        List<std::string> shown;
+        for (const Ref<Node>& object : manager->getArmyObjectList())
+            shown.Add(object->GetComponent<GalaxyObjectArmy>()->data()->index);
+        return shown;
+    };
+
+    // As many objects as before, yet one of them for a fleet that has just come: the one that left goes all the same.
+    auto away = Fleet("77_2", 0, 100, Now(), 60);
+    away->target->s = s + 1;
+    Add(away);
+    Add(Fleet("77_4", 0, 100, Now(), 60));
+    const auto renamed = Fleet("77_3", 0, 300, Now(), 60);
+    Add(renamed);
+    Notice({"77_3"});
+    EXPECT_EQ(names(), (List<std::string>{"77_1", "77_3", "77_4"}));
+    EXPECT_FALSE(manager->getArmyObjectByDex("77_2"));
+    EXPECT_TRUE(manager->getArmyObjectByDex("77_1") == first);
+    EXPECT_EQ(third->data(), renamed);
+
+    // One removed from the map goes too, and a notice that changes nothing keeps every object as it was.
+    GalaxyService::GetInstance()->removeArmyInfo("77_1");
+    Notice();
+    EXPECT_EQ(names(), (List<std::string>{"77_3", "77_4"}));
+    EXPECT_FALSE(first->GetNode()->ActiveSelf());
+    Notice({"77_4"});
+    EXPECT_EQ(names(), (List<std::string>{"77_3", "77_4"}));
+    EXPECT_EQ(third->data(), renamed);
+
+    // An object that a pool took back behind the list's back is found for no fleet, and the next notice lists its
+    // fleet anew.
+    third->GetNode()->SetActive(false);
+    EXPECT_FALSE(manager->getArmyObjectByDex("77_3"));
+    Notice();
+    const Ref<GalaxyObjectArmy> again = manager->getArmyObjectByDex("77_3");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->data()->index, "77_3");
+    EXPECT_EQ(manager->getArmyObjectList().Count(), 2);
+}
+
 TEST_F(GalaxyFleetTest, TheSquadComesFromTheMaskAndTheVariantBytes) {
     auto info = Fleet("77_1", 0, 100, Now(), 60);
     info->army_show = 1 << 4;
