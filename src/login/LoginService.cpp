@@ -9,6 +9,7 @@
 #include "core/Registry.h"
 #include "engine/assets/Preferences.h"
 #include "login/GetVersionPlatform.h"
+#include "net/HeardCommands.h"
 #include "net/SocketWrapper.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PseudoUniqueIDUtil.h"
@@ -189,6 +190,13 @@ void LoginService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<LoginService> kLoginServiceHears{
+    CmdID::RspNewLogin,         CmdID::RspGetVersion,     CmdID::RspRegist,          CmdID::RspChangeAccoutInfo,
+    CmdID::RspCheckLogin,       CmdID::RspVersionRefresh, CmdID::NoticeSourceChange, CmdID::NoticeUserUnionInfoChange,
+    CmdID::NoticeCashChange,    CmdID::NoticeStopServer,  CmdID::RspUnlockUserPic,   CmdID::RspChangeUserPic,
+    CmdID::RspChangeUserName,   CmdID::RspChangeLeader,   CmdID::RspCityChange,      CmdID::RspGuideSet,
+    CmdID::RspChangeRateStatus, CmdID::RspUpdateInsStep};
 
 void LoginService::AddLoginStep(int place, std::string name, Call step) {
     LoginSteps().Add(place, std::move(name), step);

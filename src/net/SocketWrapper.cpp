@@ -4,18 +4,75 @@
 #include "login/LoginService.h"
 #include "net/ConnectionState.h"
 #include "net/HandleDisconnectCommand.h"
+#include "net/HeardCommands.h"
 #include "net/JFSocket.h"
 #include "protocol/Envelope.h"
 
+#include <typeindex>
+
 namespace zen {
+
+namespace {
+
+std::unordered_map<std::type_index, List<CmdID>>& Hearings() {
+    static std::unordered_map<std::type_index, List<CmdID>> hearings;
+    return hearings;
+}
+
+} // namespace
+
+const List<CmdID>* HeardCommands::Of(const std::type_info& link) {
+    const auto found = Hearings().find(link);
+    return found != Hearings().end() ? &found->second : nullptr;
+}
+
+void HeardCommands::Say(const std::type_info& link, std::initializer_list<CmdID> commands) {
+    List<CmdID>& heard = Hearings()[link];
+    for (const CmdID command : commands) {
+        if (!heard.Contains(command)) heard.Add(command);
+    }
+}
+
+void ServerListeners::Add(const Handler& handler) {
+    if (!handler) return;
+    m_Listeners.Add({handler});
+    Changed();
+}
+
+void ServerListeners::Add(const Handler& handler, ServerLink& link) {
+    if (!handler) return;
+    m_Listeners.Add({handler, &link, HeardCommands::Of(typeid(link))});
+    Changed();
+}
 
 void ServerListeners::Remove(const Handler& handler) {
     const int at = m_Listeners.FindIndex([&handler](const Listener& listener) { return listener.handler == handler; });
-    if (at >= 0) m_Listeners.RemoveAt(at);
+    if (at < 0) return;
+    m_Listeners.RemoveAt(at);
+    Changed();
 }
 
 void ServerListeners::RemoveTarget(const Object* target) {
+    const int before = m_Listeners.Count();
     m_Listeners.RemoveAll([target](const Listener& listener) { return listener.handler.Target() == target; });
+    if (m_Listeners.Count() != before) Changed();
+}
+
+void ServerListeners::Clear() {
+    m_Listeners.Clear();
+    Changed();
+}
+
+const List<int>& ServerListeners::PicksFor(CmdID command) const {
+    const auto [at, made] = m_Picks.try_emplace(command);
+    List<int>& picks = at->second;
+    if (made) {
+        for (int i = 0; i < m_Listeners.Count(); ++i) {
+            const List<CmdID>* heard = m_Listeners[i].heard;
+            if (!heard || heard->Contains(command)) picks.Add(i);
+        }
+    }
+    return picks;
 }
 
 void ServerListeners::Listener::Call(const Ptr<CsInfo>& pCsInfo) const {
@@ -220,13 +277,17 @@ void SocketWrapper::HandleServerMsg() {
     for (int i = 0; i < infos.Count(); ++i) {
         if (!IsConnected()) return;
         g_HandlingTransaction = transactions[i];
-        OnSeverMsg.Hand(infos[i], [this](const auto& call) {
+        int answered = 0;
+        OnSeverMsg.Hand(infos[i], [&](const auto& call) {
             Guard("message listener", [&] {
                 call();
-                // Raised for each of some fifty listeners of each message, and nearly always heard by none.
+                ++answered;
+                // Raised after each listener of a message, and nearly always heard by none.
                 if (onServerMsgEvent) onServerMsgEvent();
             });
         });
+        // What waits for the server's traffic hears of a message that no listener took, too.
+        if (answered == 0 && onServerMsgEvent) Guard("message listener", [&] { onServerMsgEvent(); });
         g_HandlingTransaction = 0;
     }
 }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace zen {
@@ -19,44 +20,58 @@ struct HeadStruct;
 enum class SocketStatusEnum { CONNECT_SUCESS, CONNECT_FAIL, DISCONNECT };
 
 /// The listeners of the game server's messages, called in the order they were added. A service's link is called
-/// as it is, without going through a delegate: each message passes some fifty services, and most have nothing to do
-/// with it.
+/// as it is, without going through a delegate, and only with the commands that its kind hears (see HeardCommands):
+/// each message passes some fifty services, and most have nothing to do with it.
 class ServerListeners {
 public:
     using Handler = Delegate<void(const Ptr<CsInfo>&)>;
 
-    /// A handler added twice is called twice.
-    void Add(const Handler& handler) {
-        if (handler) m_Listeners.Add({handler});
-    }
+    /// A handler added twice is called twice. It hears every message.
+    void Add(const Handler& handler);
     /// A service: `handler` stands for it, keeps its target alive through each call and finds it for Remove, and
     /// `link`, which it calls, is what is called instead.
-    void Add(const Handler& handler, ServerLink& link) {
-        if (handler) m_Listeners.Add({handler, &link});
-    }
+    void Add(const Handler& handler, ServerLink& link);
     /// Removes the first equal handler, if any.
     void Remove(const Handler& handler);
     void RemoveTarget(const Object* target);
-    void Clear() { m_Listeners.Clear(); }
+    void Clear();
 
     int Count() const { return m_Listeners.Count(); }
     explicit operator bool() const { return !m_Listeners.Empty(); }
 
-    /// Hands the message to each listener that was there when it began, `each(listener)` around each call.
+    /// Hands the message to each listener that was there when it began and hears its command, in their order,
+    /// `each(call)` around each call. Returns how many it was handed to.
     template <class Around>
-    void Hand(const Ptr<CsInfo>& pCsInfo, Around&& each) const {
-        for (const Listener& listener : m_Listeners) each([&] { listener.Call(pCsInfo); });
+    int Hand(const Ptr<CsInfo>& pCsInfo, Around&& each) const {
+        // The walks keep what they began with, whatever the calls add or remove: the listeners, and so their holds
+        // on the services, and the places of those that hear this command among them.
+        const auto listeners = m_Listeners.begin();
+        int handed = 0;
+        for (const int at : PicksFor(pCsInfo->cmd)) {
+            const Listener& listener = listeners[at];
+            each([&] { listener.Call(pCsInfo); });
+            ++handed;
+        }
+        return handed;
     }
 
 private:
     struct Listener {
         Handler handler;
         ServerLink* link = nullptr;
+        /// Null: every command.
+        const List<CmdID>* heard = nullptr;
 
         void Call(const Ptr<CsInfo>& pCsInfo) const;
     };
 
+    /// The places among m_Listeners of those that hear `command`, worked out at its first message since the
+    /// listeners last changed.
+    const List<int>& PicksFor(CmdID command) const;
+    void Changed() { m_Picks.clear(); }
+
     List<Listener> m_Listeners;
+    mutable std::unordered_map<CmdID, List<int>> m_Picks;
 };
 
 /// The connection to the game server; it lives across scenes. Its socket's thread only queues what happens. Once a
@@ -65,7 +80,7 @@ class SocketWrapper : public Component {
 public:
     /// A listener that throws is logged, and the others still get the envelope.
     ServerListeners OnSeverMsg;
-    /// After each listener of OnSeverMsg that returned normally.
+    /// After each listener of OnSeverMsg that returned normally, or once after a message that none took.
     Multicast<void()> onServerMsgEvent;
     Multicast<void()> OnConnectSucess;
     Multicast<void()> OnConnectFail;

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "net/CheckSocketConnected.h"
 #include "net/HeadStruct.h"
+#include "net/HeardCommands.h"
 #include "net/LoginTimeOut.h"
 #include "net/ServerErrorProxy.h"
 #include "net/SocketWrapperChat.h"
@@ -17,6 +18,18 @@ struct Scribe : TService<Scribe> {
     static inline std::string* calls = nullptr;
     void OnSeverMsg(const Ptr<CsInfo>&) override { *calls += "s"; }
 };
+
+/// Services that say which commands they hear, and write down each message they hear.
+struct Beats : TService<Beats> {
+    static inline std::string* calls = nullptr;
+    void OnSeverMsg(const Ptr<CsInfo>&) override { *calls += "b"; }
+};
+struct Moves : TService<Moves> {
+    static inline std::string* calls = nullptr;
+    void OnSeverMsg(const Ptr<CsInfo>&) override { *calls += "m"; }
+};
+const HeardBy<Beats> kBeatsHear{CmdID::RspHeart};
+const HeardBy<Moves> kMovesHear{CmdID::RspMove, CmdID::RspHeart};
 
 class ConnectionTest : public GameTest {
 protected:
@@ -112,6 +125,42 @@ TEST_F(ConnectionTest, AServiceHearsEachMessageInItsTurnAmongTheOtherListenersAn
     EXPECT_EQ(calls, "asc"
                      "asc"
                      "ac");
+}
+
+TEST_F(ConnectionTest, AServiceHearsOnlyTheCommandsItNamesInItsTurnAndOneNoneHearsStillCountsAsTraffic) {
+    std::string calls;
+    Scribe::calls = Beats::calls = Moves::calls = &calls;
+    m_Game->OnSeverMsg.Clear();
+    m_Game->onServerMsgEvent.Add([&] { calls += "."; });
+    bool change = false;
+    m_Game->OnSeverMsg.Add([&] {
+        calls += "a";
+        if (!std::exchange(change, false)) return;
+        Beats::Existing()->Dispose();
+        Scribe::GetInstance()->Initialize();
+    });
+    Beats::GetInstance()->Initialize();
+    Moves::GetInstance()->Initialize();
+    const auto receive = [&](CmdID command) {
+        calls += "|";
+        Receive(MakeEnvelope(command, 0));
+    };
+    receive(CmdID::RspHeart);
+    receive(CmdID::RspMove);
+    change = true; // one let go of midway hears the message out; one that starts listening hears the next
+    receive(CmdID::RspHeart);
+    receive(CmdID::RspHeart);
+    m_Game->OnSeverMsg.Clear();
+    Moves::Existing()->Dispose();
+    Moves::GetInstance()->Initialize();
+    receive(CmdID::RspGetVersion);
+    receive(CmdID::RspMove);
+    EXPECT_EQ(calls, "|a.b.m."
+                     "|a.m."
+                     "|a.b.m."
+                     "|a.m.s."
+                     "|."
+                     "|m.");
 }
 
 TEST_F(ConnectionTest, AnEmptyEndpointFailsTheConnect) {

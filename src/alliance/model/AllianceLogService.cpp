@@ -1,6 +1,7 @@
 #include "alliance/model/AllianceLogService.h"
 
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 namespace {
@@ -32,6 +33,8 @@ void AllianceLogService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<AllianceLogService> kAllianceLogServiceHears{CmdID::NoticeUnionLog, CmdID::RspGetUnionLog};
 
 void AllianceLogService::OnNotice(const CmdNoticeUnionLog& notice) {
     if (!InAlliance()) return;

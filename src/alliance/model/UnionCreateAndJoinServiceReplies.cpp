@@ -19,6 +19,8 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
+#include "net/HeardCommands.h"
+
 namespace zen {
 namespace {
 
@@ -100,6 +102,29 @@ void UnionCreateAndJoinService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<UnionCreateAndJoinService> kUnionCreateAndJoinServiceHears{CmdID::RspCreateUnion,
+                                                                         CmdID::RspNoticeJoin,
+                                                                         CmdID::RspNoticeInvite,
+                                                                         CmdID::RspNoticeRefuseInvite,
+                                                                         CmdID::RspNoticeRefuseJoin,
+                                                                         CmdID::RspUnionMemberChange,
+                                                                         CmdID::RspQuitUnion,
+                                                                         CmdID::RspNoticeUnionSourceChange,
+                                                                         CmdID::RspGetUnionList,
+                                                                         CmdID::RspNoticeChangeUnionName,
+                                                                         CmdID::RspGetUnionSimpleInfo,
+                                                                         CmdID::RspGetUserSimpleInfo,
+                                                                         CmdID::RspGetUnionPos,
+                                                                         CmdID::RspUnionComplexInfo,
+                                                                         CmdID::NoticeUnionFight,
+                                                                         CmdID::RspGetUnionFightList,
+                                                                         CmdID::RspNoticeUnionScoreChange,
+                                                                         CmdID::RspJoinLimit,
+                                                                         CmdID::RspNoticeCityStatusChange,
+                                                                         CmdID::RspSearchUser,
+                                                                         CmdID::RspSearchUnion,
+                                                                         CmdID::RspCheckName};
 
 void UnionCreateAndJoinService::OnCreated(const CmdRspCreateUnion& reply) {
     const auto login = Login();

@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -18,6 +19,8 @@ void UnionDonationService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::RspUnionCitySourceHelp) Apply(pCsInfo, &UnionDonationService::OnDonated);
 }
+
+const HeardBy<UnionDonationService> kUnionDonationServiceHears{CmdID::RspUnionCitySourceHelp};
 
 void UnionDonationService::OnDonated(const CmdRspUnionCitySourceHelp& reply) {
     if (reply.source_change_info) HandleSourceChangeInfoCommand::Run(reply.source_change_info);

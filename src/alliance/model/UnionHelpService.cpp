@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "rules/model/ProgressService.h"
 #include "ui/sound/SoundManager.h"
 
@@ -74,6 +75,8 @@ void UnionHelpService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<UnionHelpService> kUnionHelpServiceHears{CmdID::RspUnionSpeedListChange, CmdID::RspUnionNeedHelp};
 
 void UnionHelpService::OnListChanged(const Ptr<CsInfo>& pCsInfo) {
     // A refused help is the server's answer, not a fault of the client.

@@ -6,6 +6,7 @@
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "social/chat/ChatView.h"
@@ -247,6 +248,13 @@ void UnionLegionService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<UnionLegionService> kUnionLegionServiceHears{
+    CmdID::RspCreateUnionGroup,         CmdID::RspAddUnionGroup,
+    CmdID::RspExitUnionGroup,           CmdID::NoticeUnionMissionChange,
+    CmdID::NoticePerUnionMissionChange, CmdID::NoticeUnionMissionUpdate,
+    CmdID::RspStartUnionMission,        CmdID::RspShareUnionMission,
+    CmdID::NoticeUnionScoreChange};
 
 void UnionLegionService::OnCreated(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0) return DispatchEvent(ON_CREATE_UNION_LEGION_FAIL);

@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 
 #include <stdexcept>
 
@@ -64,6 +65,9 @@ void UnionManageService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     }
 }
 
+const HeardBy<UnionManageService> kUnionManageServiceHears{CmdID::RspChangeLeader, CmdID::RspOpenUnion,
+                                                           CmdID::RspNoticeUnionInfoChange, CmdID::RspChangeUnionName};
+
 void UnionManageService::OnLeaderChanged(const CmdRspChangeLeader& reply) {
     const auto login = LoginService::GetInstance();
     if (const Ptr<DBUnionData> alliance = Alliance()) alliance->union_boss = reply.new_leader;
@@ -99,6 +103,8 @@ void UnionBanService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::RspRefuseSpeak) Apply(pCsInfo, &UnionBanService::OnToggled);
 }
+
+const HeardBy<UnionBanService> kUnionBanServiceHears{CmdID::RspRefuseSpeak};
 
 void UnionBanService::OnToggled(const CmdRspRefuseSpeak& reply) {
     const Ptr<DBUnionData> alliance = Alliance();

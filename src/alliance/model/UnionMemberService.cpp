@@ -6,6 +6,7 @@
 #include "core/TResources.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 namespace {
@@ -24,6 +25,9 @@ List<Ptr<DBUnionUser>>* StoredMembers() {
 }
 
 } // namespace
+
+// It only sends: no message of the server is its own to read.
+const HeardBy<UnionMemberService> kUnionMemberServiceHears;
 
 std::string UnionMemberService::RankName(int level) { return LM::GetText(fmt::format("com@UnionRank{}", level)); }
 

@@ -3,6 +3,7 @@
 #include "alliance/views/UnionRecruitView.h"
 #include "base/Log.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "tutorial/TutoManager.h"
 
 namespace zen {
@@ -44,6 +45,9 @@ void UnionRecruitService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<UnionRecruitService> kUnionRecruitServiceHears{CmdID::NoticeRecruit, CmdID::RspAnnoRecruit,
+                                                             CmdID::RspGetUnionList};
 
 void UnionRecruitService::OnNotice(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0 || LoginService::GetInstance()->HasUnion()) return;

@@ -10,6 +10,7 @@
 #include "items/bag/ItemService.h"
 #include "items/bag/ItemVO.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "ui/view/Alert.h"
 
 #include <stdexcept>
@@ -140,6 +141,8 @@ void UnionShopService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<UnionShopService> kUnionShopServiceHears{CmdID::RspUnionItemChange, CmdID::RspGetUnionstoreHistory};
 
 void UnionShopService::HandleItemChange(const CmdRspUnionItemChange& pItemInfo) {
     const Ptr<DBUnionStoreInfo>& changed = pItemInfo.store_info;

@@ -6,6 +6,7 @@
 #include "items/awards/AwardVO.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "ships/tables/ShipDesignRows.h"
 
@@ -57,6 +58,11 @@ void UnionWorkShopService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<UnionWorkShopService> kUnionWorkShopServiceHears{
+    CmdID::RspBuyUnionShip,          CmdID::RspExchangeUnionItem, CmdID::NoticeUnionShipChange,
+    CmdID::NoticeUnionItemChange,    CmdID::RspGetUnionWorkShop,  CmdID::RspStopWorkShop,
+    CmdID::NoticeUnionItemListChange};
 
 void UnionWorkShopService::OnShipBought(const CmdRspBuyUnionShip& reply) {
     LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);

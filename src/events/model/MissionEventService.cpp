@@ -6,6 +6,7 @@
 #include "hud/feedback/GameHint.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -89,6 +90,10 @@ void MissionEventService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<MissionEventService> kMissionEventServiceHears{
+    CmdID::RspUpdateReachMarProgress, CmdID::RspReachMarkMissionStatus, CmdID::RspReachMarkTakePrize,
+    CmdID::RspNewReachMark,           CmdID::RspReachMarkDeleteEvent,   CmdID::RspMapInfo};
 
 void MissionEventService::OnProgress(const Ptr<CmdRspUpdateReachMarProgress>& notice) {
     if (const Ptr<CmdReachMarkRecord> record = Find(notice->eventId)) {

@@ -1,6 +1,7 @@
 #include "events/model/PvPService.h"
 
 #include "events/model/PvPServiceShared.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 using namespace pvp;
@@ -98,5 +99,10 @@ void PvPService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<PvPService> kPvPServiceHears{CmdID::RspNewLogin,      CmdID::RspGetEventList,   CmdID::RspGetEventInfo,
+                                           CmdID::RspGetCenterData, CmdID::NoticeWorldEvent,  CmdID::RspGetHistoryList,
+                                           CmdID::RspGetFightAward, CmdID::RspGetCaptureInfo, CmdID::RspGetCaputreSys,
+                                           CmdID::NoticeFightEvent, CmdID::RspAvoidWar,       CmdID::RspDropEvent};
 
 } // namespace zen

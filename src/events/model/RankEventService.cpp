@@ -8,6 +8,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
+#include "net/HeardCommands.h"
 #include "startup/LevelNameEnum.h"
 
 #include <cmath>
@@ -59,6 +60,9 @@ void RankEventService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<RankEventService> kRankEventServiceHears{CmdID::RspGetRankMission, CmdID::RspGetRankMonsterPos,
+                                                       CmdID::NoticeMonsterMove, CmdID::NoticeMonsterInfo};
 
 void RankEventService::OnRankMission(const Ptr<CmdRspGetRankMission>& reply) {
     LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply->cash);

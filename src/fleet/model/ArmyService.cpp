@@ -5,6 +5,7 @@
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
+#include "net/HeardCommands.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "ui/sound/SoundManager.h"
@@ -63,6 +64,9 @@ void ArmyService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<ArmyService> kArmyServiceHears{CmdID::RspArmyInfoChange, CmdID::RspOutSourceArmyChange,
+                                             CmdID::RspUpdateArmyInfo, CmdID::RspSpeed};
 
 void ArmyService::OnArmyChange(const CmdRspArmyInfoChange& notice) {
     const Ptr<ArmyInfo>& now = notice.armyinfo_list;

@@ -5,6 +5,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "rules/model/ProgressService.h"
@@ -132,6 +133,9 @@ void FleetManageService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<FleetManageService> kFleetManageServiceHears{CmdID::RspCreateFleet, CmdID::RspDeleteFleet,
+                                                           CmdID::RspHurtBack};
 
 void FleetManageService::OnCreateFleet(const Ptr<CmdRspCreateFleet>& reply) {
     const Ptr<CUserData>& home = LoginService::GetInstance()->Home();

@@ -5,6 +5,7 @@
 #include "heroes/views/DrawCardAddExpView.h"
 #include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
@@ -105,6 +106,10 @@ void DrawCardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<DrawCardService> kDrawCardServiceHears{
+    CmdID::RspRefreashHero, CmdID::RspRecruitHero, CmdID::RspDeleteHero, CmdID::RspSendHero,
+    CmdID::RspHeroCaptain,  CmdID::RspAddHeroExp,  CmdID::NoticeAddHero};
 
 void DrawCardService::OnRefreshed(const CmdRspRefreashHero& reply) {
     const auto session = DrawCardSession::GetInstance();

@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "hud/feedback/GameHint.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -128,6 +129,8 @@ void PieceService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<PieceService> kPieceServiceHears{CmdID::RspUnlockPiece, CmdID::RspBreakPiece};
 
 void PieceService::OnCombined(const CmdRspUnlockPiece& reply) {
     UpdatePiece(reply.id, reply.num);

@@ -4,6 +4,7 @@
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -16,6 +17,8 @@ void InviteCodeService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::RspGetCDKeyAward) Apply(pCsInfo, &InviteCodeService::OnAwarded);
 }
+
+const HeardBy<InviteCodeService> kInviteCodeServiceHears{CmdID::RspGetCDKeyAward};
 
 void InviteCodeService::OnAwarded(const CmdRspGetCDKeyAward& reply) {
     HandleAwardListCommand::RunWithBalance(reply.award_info, reply.cash);

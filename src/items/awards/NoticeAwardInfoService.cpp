@@ -1,6 +1,7 @@
 #include "items/awards/NoticeAwardInfoService.h"
 
 #include "items/awards/HandleAwardListCommand.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 
@@ -8,6 +9,8 @@ void NoticeAwardInfoService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::NoticeChangeAward) Apply(pCsInfo, &NoticeAwardInfoService::OnAwards);
 }
+
+const HeardBy<NoticeAwardInfoService> kNoticeAwardInfoServiceHears{CmdID::NoticeChangeAward};
 
 void NoticeAwardInfoService::OnAwards(const CmdNoticeChangeAward& notice) {
     if (notice.award_info.Empty()) return;

@@ -5,6 +5,7 @@
 #include "items/bag/ItemConfProxy.h"
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -126,6 +127,8 @@ void ItemService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<ItemService> kItemServiceHears{CmdID::RspUseItem, CmdID::RspBuyItem, CmdID::RspBatchOperation};
 
 void ItemService::HandleRspUseItem(const Ptr<CmdRspUseItem>& reply) {
     LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply->cash);

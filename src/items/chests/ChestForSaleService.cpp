@@ -4,6 +4,7 @@
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -21,6 +22,8 @@ void ChestForSaleService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0) Alert::Show(nullptr, LM::GetText("com@ChetForSaleBuyFail"));
     Apply(pCsInfo, &ChestForSaleService::OnBought, ON_BUYBOX_FAIL);
 }
+
+const HeardBy<ChestForSaleService> kChestForSaleServiceHears{CmdID::RspBuyBox};
 
 void ChestForSaleService::OnBought(const CmdRspBuyBox& reply) {
     const auto login = LoginService::GetInstance();

@@ -4,6 +4,7 @@
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -22,6 +23,8 @@ void SystemAwardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<SystemAwardService> kSystemAwardServiceHears{CmdID::RspGift, CmdID::RspNoticeGiftAdd};
 
 void SystemAwardService::OnReceived(const CmdRspGift& reply) {
     for (const int inst : reply.gift_inst_list) Gifts().Remove(Gifts().FindBy(&GiftInfo::inst, inst));

@@ -6,6 +6,7 @@
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "platform/rating/HandleRateUsCommand.h"
@@ -35,6 +36,8 @@ void PrizeBoxService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<PrizeBoxService> kPrizeBoxServiceHears{CmdID::RspGetAwardInfo, CmdID::RspGetAward};
 
 void PrizeBoxService::OnRecord(const CmdRspGetAwardInfo& reply) {
     LoginService::GetInstance()->Home()->reward_info = reply.reward_info;

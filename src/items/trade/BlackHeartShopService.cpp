@@ -4,6 +4,7 @@
 #include "items/awards/ShowAwardListView.h"
 #include "items/trade/BlackGoodsInfo.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -52,6 +53,8 @@ void BlackHeartShopService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<BlackHeartShopService> kBlackHeartShopServiceHears{CmdID::RspTradeNpc, CmdID::RspExChange};
 
 void BlackHeartShopService::OnTraders(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0) return;

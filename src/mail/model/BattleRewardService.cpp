@@ -1,6 +1,7 @@
 #include "mail/model/BattleRewardService.h"
 
 #include "base/Log.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 
@@ -11,5 +12,7 @@ void BattleRewardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     if (!notice) return Log::Error("NoticeHeroResult has no body");
     DispatchEvent(NOTICE_HERO_RESULT, notice);
 }
+
+const HeardBy<BattleRewardService> kBattleRewardServiceHears{CmdID::NoticeHeroResult};
 
 } // namespace zen

@@ -4,6 +4,7 @@
 #include "core/TEvent.h"
 #include "engine/assets/Preferences.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -136,6 +137,10 @@ void MailService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<MailService> kMailServiceHears{CmdID::RspGetMailSimpleInfo, CmdID::RspGetMailDesc, CmdID::RspDelMail,
+                                             CmdID::RspSaveMail,          CmdID::RspSendMail,    CmdID::RspMarkMail,
+                                             CmdID::RspNoticeMailChange};
 
 void MailService::OnCountersChanged(const CmdRspNoticeMailChange& notice) {
     const Ptr<DBMail> fresh = notice.mail_info ? notice.mail_info : New<DBMail>();

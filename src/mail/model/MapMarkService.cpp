@@ -5,6 +5,7 @@
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "mail/model/MapMarkVO.h"
+#include "net/HeardCommands.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "ui/view/Alert.h"
 
@@ -91,6 +92,9 @@ void MapMarkService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<MapMarkService> kMapMarkServiceHears{CmdID::RspAddBookmarkCap, CmdID::RspAddBookmark,
+                                                   CmdID::RspDeleteBookmark, CmdID::RspChangeBookmark};
 
 void MapMarkService::OnCapacityBought(const CmdRspAddBookmarkCap& reply) {
     LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);

@@ -4,6 +4,7 @@
 #include "core/ParamConfProxy.h"
 #include "login/LoginService.h"
 #include "mail/tables/MonsterTables.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 namespace {
@@ -46,5 +47,7 @@ void MonsterService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     }
     DispatchEvent(ON_MONSTER_REVENGE);
 }
+
+const HeardBy<MonsterService> kMonsterServiceHears{CmdID::NoticeRevengeMonsterChange};
 
 } // namespace zen

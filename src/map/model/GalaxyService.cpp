@@ -6,6 +6,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/PositionUtil.h"
+#include "net/HeardCommands.h"
 #include "net/SocketWrapper.h"
 #include "starcloud/model/NodeProxy.h"
 #include "station/model/BuildingService.h"
@@ -159,6 +160,16 @@ void GalaxyService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<GalaxyService> kGalaxyServiceHears{CmdID::RspMapInfo,
+                                                 CmdID::RspArmyInfo,
+                                                 CmdID::RspNoticeFight,
+                                                 CmdID::NoticeInstanceMonster,
+                                                 CmdID::NoticeInstanceChange,
+                                                 CmdID::RspArmyShiledChange,
+                                                 CmdID::RspEventMapJoin,
+                                                 CmdID::RspMove,
+                                                 CmdID::ReqBack};
 
 void GalaxyService::OnMapInfo(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0) return;

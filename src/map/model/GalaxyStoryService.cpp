@@ -4,6 +4,7 @@
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 
@@ -12,6 +13,8 @@ void GalaxyStoryService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     // A refused notice changes neither the record nor the map.
     if (pCsInfo->cmd == CmdID::NoticeInstanceSrcChange) Apply(pCsInfo, &GalaxyStoryService::OnSourceChange);
 }
+
+const HeardBy<GalaxyStoryService> kGalaxyStoryServiceHears{CmdID::NoticeInstanceSrcChange};
 
 void GalaxyStoryService::OnSourceChange(const CmdNoticeInstanceSrcChange& notice) {
     const Ptr<InstanceSrcInfo>& info = notice.instance_src_info;

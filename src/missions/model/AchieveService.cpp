@@ -7,6 +7,7 @@
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "missions/tables/AchieveProxy.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "tutorial/unlock/OpenFuncManager.h"
@@ -114,6 +115,8 @@ void AchieveService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<AchieveService> kAchieveServiceHears{CmdID::UpdateAchieve, CmdID::RspGetAchieveAward, CmdID::RspNewLogin};
 
 void AchieveService::ForgetAccount() {
     INGAchieveVOList.Clear();

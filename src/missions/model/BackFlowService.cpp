@@ -7,6 +7,7 @@
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "tutorial/TutoManager.h"
 
@@ -168,6 +169,9 @@ void BackFlowService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<BackFlowService> kBackFlowServiceHears{CmdID::RspUserRefluxAward, CmdID::RspPlayReturnMissionReward,
+                                                     CmdID::RspPlayReturnMissionProgress, CmdID::RspNewLogin};
 
 void BackFlowService::OnLoggedIn() {
     const int64_t account = AccountNow();

@@ -7,6 +7,7 @@
 #include "login/LoginService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/DailyProxy.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -141,6 +142,9 @@ void DailyService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<DailyService> kDailyServiceHears{CmdID::RspSignIn, CmdID::RspGetDayMissionAward, CmdID::RefreshDayMission,
+                                               CmdID::RspGetActivityAward};
 
 void DailyService::OnSignedIn(const CmdRspSignIn& reply) {
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);

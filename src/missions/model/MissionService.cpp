@@ -5,6 +5,7 @@
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
 #include "missions/tables/MissionConfProxy.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/social/FacebookManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -95,6 +96,9 @@ void MissionService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<MissionService> kMissionServiceHears{CmdID::RspMissionGift, CmdID::RspNoticeMissionComplete,
+                                                   CmdID::RspActiveMission, CmdID::RspNewLogin};
 
 void MissionService::OnGift(const Ptr<CmdRspMissionGift>& reply) {
     const int id = reply->inst_id;

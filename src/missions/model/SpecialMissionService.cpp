@@ -12,6 +12,7 @@
 #include "missions/model/BackFlowService.h"
 #include "missions/tables/SpecialMissionProxy.h"
 #include "missions/views/special/SpecialMissionView.h"
+#include "net/HeardCommands.h"
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -85,6 +86,9 @@ void SpecialMissionService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<SpecialMissionService> kSpecialMissionServiceHears{CmdID::RspSpecialMissionAward,
+                                                                 CmdID::RspSpecialMissionProgress};
 
 void SpecialMissionService::OnAward(const CmdRspSpecialMissionAward& reply) {
     const DBBaseMission next = reply.special_mission ? *reply.special_mission : DBBaseMission{};

@@ -9,6 +9,7 @@
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
+#include "net/HeardCommands.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/model/InstanceMissionStepUtil.h"
@@ -102,6 +103,10 @@ void InstanceEventService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<InstanceEventService> kInstanceEventServiceHears{CmdID::RspPveSource,       CmdID::RspPveFleet,
+                                                               CmdID::UpdatePveBuild,     CmdID::UpdatePvePlanet,
+                                                               CmdID::UpdatePveOnceBuild, CmdID::UpdatePveOncePlanet};
 
 void InstanceEventService::OnSource(const CmdRspPveSource& msg) {
     if (const Ptr<PveInstance> instance = InstanceByID(msg.instance_id)) {

@@ -4,6 +4,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "pve/model/AdvancedInstanceVO.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
@@ -112,6 +113,11 @@ void InstanceMissionService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<InstanceMissionService> kInstanceMissionServiceHears{
+    CmdID::RspPveMissionBegin,  CmdID::RspPveMissionFailed,      CmdID::RspPveMissionProgress,
+    CmdID::RspPveMissionAward,  CmdID::RspPveMissionReset,       CmdID::RspFinishCurrentMission,
+    CmdID::RspPveDeleteMission, CmdID::RSpPveMissionTimingFinish};
 
 void InstanceMissionService::UpdatePveMission(const Ptr<PveMission>& mission, bool bRemove) {
     if (const Ptr<zen::PveInstance> record = GetInstanceByMissionID(mission->mission_id)) {

@@ -5,6 +5,7 @@
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
+#include "net/HeardCommands.h"
 #include "radar/tables/DetectConfProxy.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/UpdateSourceManager.h"
@@ -219,6 +220,8 @@ void DetectService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<DetectService> kDetectServiceHears{CmdID::NoticeExploreInfo, CmdID::RspExploreFinish, CmdID::RspNewLogin};
 
 bool DetectService::CloudLoaded(const Ptr<ExploreInfo>& info) const {
     const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(info->pos ? info->pos->k : 0);

@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
@@ -189,6 +190,9 @@ void RadarService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<RadarService> kRadarServiceHears{CmdID::RspRadarInfoChange, CmdID::RspScout, CmdID::NoticeRadarInfo,
+                                               CmdID::NoticeRadarChange};
 
 void RadarService::OnRadarInfoChange(const Ptr<CmdRspRadarInfoChange>& notice) {
     const Ptr<DBRadar> radar = PlayersRadar();

@@ -11,6 +11,7 @@
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "ui/view/Alert.h"
 
@@ -164,6 +165,8 @@ void BuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<BuffService> kBuffServiceHears{CmdID::RspAddBuff, CmdID::RspNoticeBuffChange, CmdID::NoticeEventBuff};
 
 void BuffService::OnBuffAdded(const CmdRspAddBuff& reply) {
     if (!reply.item_buff) Log::Error("item_buff == null");

@@ -2,6 +2,7 @@
 
 #include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -128,6 +129,9 @@ void ProgressService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<ProgressService> kProgressServiceHears{CmdID::RspProgressChange, CmdID::RspProgressSpeed,
+                                                     CmdID::RspProgressStop};
 
 void ProgressService::OnJobsChanged(const CmdRspProgressChange& notice) {
     for (const Ptr<ProgressInfo>& job : notice.progress_list) UpdateProgressInfo(job);

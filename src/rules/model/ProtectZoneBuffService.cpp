@@ -2,6 +2,7 @@
 
 #include "core/ParamConfProxy.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "starcloud/model/InfluenceService.h"
 
 namespace zen {
@@ -39,6 +40,8 @@ void ProtectZoneBuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::RspNoticeProtectInfo) Apply(pCsInfo, &ProtectZoneBuffService::OnProtectInfo);
 }
+
+const HeardBy<ProtectZoneBuffService> kProtectZoneBuffServiceHears{CmdID::RspNoticeProtectInfo};
 
 void ProtectZoneBuffService::OnProtectInfo(const CmdRspNoticeProtectInfo& notice) {
     if (!notice.protect_info) return LogMissingBody(notice.kCmd);

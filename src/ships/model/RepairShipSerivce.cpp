@@ -4,6 +4,7 @@
 #include "fleet/model/FleetManageService.h"
 #include "hud/feedback/GameHint.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
@@ -57,6 +58,9 @@ void RepairShipSerivce::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<RepairShipSerivce> kRepairShipSerivceHears{CmdID::RspRepair, CmdID::RspRecycle, CmdID::NoticeHospital,
+                                                         CmdID::ChangeArmyRepairInfo};
 
 void RepairShipSerivce::OnRepairStarted(const CmdRspRepair& reply) {
     Army()->army_repair_info = reply.army_repair_info;

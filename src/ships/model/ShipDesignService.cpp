@@ -4,6 +4,7 @@
 #include "core/ParamConfProxy.h"
 #include "events/model/PvPService.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/BuffService.h"
 #include "ships/model/ShipDesignSession.h"
@@ -74,6 +75,9 @@ void ShipDesignService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<ShipDesignService> kShipDesignServiceHears{CmdID::RspSaveShipPlan, CmdID::RspDelShipPlan,
+                                                         CmdID::RspSetDefaultShip, CmdID::RspExpandShipPlanNumber};
 
 void ShipDesignService::OnSaved(const CmdRspSaveShipPlan& reply) {
     if (!reply.plan_info) return LogMissingBody(CmdID::RspSaveShipPlan);

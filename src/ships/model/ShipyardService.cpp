@@ -1,6 +1,7 @@
 #include "ships/model/ShipyardService.h"
 
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
@@ -86,6 +87,8 @@ void ShipyardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<ShipyardService> kShipyardServiceHears{CmdID::RspTraining, CmdID::RspCancelTraining};
 
 template <class Reply>
 void ShipyardService::ApplyQueue(const Reply& reply) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/ParamConfProxy.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 namespace {
@@ -59,6 +60,8 @@ void BlackListService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<BlackListService> kBlackListServiceHears{CmdID::RspChangeBlackForm, CmdID::RspNewLogin};
 
 void BlackListService::OnChanged(const CmdRspChangeBlackForm& reply) {
     if (reply.flag == kAdd) {

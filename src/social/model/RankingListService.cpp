@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "social/model/SimpleInfoManager.h"
 #include "social/tables/RankingListConfProxy.h"
 
@@ -76,6 +77,8 @@ void RankingListService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<RankingListService> kRankingListServiceHears{CmdID::RspRankInfo, CmdID::RspSpecialRank};
 
 void RankingListService::OnRankInfo(const Ptr<CmdRspRankInfo>& reply) {
     const auto summaries = SimpleInfoManager::GetInstance();

@@ -1,5 +1,6 @@
 #include "social/model/RoleService.h"
 
+#include "net/HeardCommands.h"
 #include "net/SocketWrapper.h"
 
 namespace zen {
@@ -12,5 +13,7 @@ void RoleService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     if (const Ptr<CmdRspGetBaseCount> reply = BodyOf<CmdRspGetBaseCount>(*pCsInfo))
         DispatchEvent(RSP_GET_BASECOUNT, reply, SocketWrapper::HandlingTransaction()); // the request it answers
 }
+
+const HeardBy<RoleService> kRoleServiceHears{CmdID::RspGetBaseCount};
 
 } // namespace zen

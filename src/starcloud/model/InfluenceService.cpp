@@ -5,6 +5,7 @@
 #include "login/LoginService.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "map/model/GalaxyService.h"
+#include "net/HeardCommands.h"
 #include "starcloud/model/NodeProxy.h"
 
 namespace zen {
@@ -94,6 +95,9 @@ void InfluenceService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<InfluenceService> kInfluenceServiceHears{CmdID::RspLogin, CmdID::RspNewLogin, CmdID::RspSysValue,
+                                                       CmdID::RspCloudMap};
 
 void InfluenceService::OnSysValue(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0) return DispatchEvent(ON_GET_SYSTEM_VALUE, Ptr<CmdRspSysValue>());

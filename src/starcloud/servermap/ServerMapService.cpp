@@ -1,6 +1,7 @@
 #include "starcloud/servermap/ServerMapService.h"
 
 #include "core/ParamConfProxy.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 
@@ -37,6 +38,8 @@ void ServerMapService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::RspBigMap) OnBigMap(pCsInfo);
 }
+
+const HeardBy<ServerMapService> kServerMapServiceHears{CmdID::RspBigMap};
 
 void ServerMapService::OnBigMap(const Ptr<CsInfo>& pCsInfo) {
     // The map's own view answers a refusal, with a retry.

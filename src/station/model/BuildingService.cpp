@@ -5,6 +5,7 @@
 #include "alliance/tables/UnionLevelConfProxy.h"
 #include "core/ParamConfProxy.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
@@ -213,6 +214,9 @@ void BuildingService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<BuildingService> kBuildingServiceHears{CmdID::RspBuild, CmdID::RspBuildUpdate, CmdID::RspBuildCancel,
+                                                     CmdID::RspGetBuildingList, CmdID::RspBuildingStop};
 
 template <class Reply>
 void BuildingService::OnOrderAccepted(const Reply& reply) {

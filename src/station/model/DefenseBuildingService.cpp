@@ -1,6 +1,7 @@
 #include "station/model/DefenseBuildingService.h"
 
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 
@@ -12,6 +13,8 @@ void DefenseBuildingService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::RspGetDefenceInfo) Apply(pCsInfo, &DefenseBuildingService::OnDefenceInfo);
 }
+
+const HeardBy<DefenseBuildingService> kDefenseBuildingServiceHears{CmdID::RspGetDefenceInfo};
 
 void DefenseBuildingService::OnDefenceInfo(const CmdRspGetDefenceInfo& reply) {
     if (!reply.defence_info) return LogMissingBody(reply.kCmd);

@@ -1,6 +1,7 @@
 #include "station/model/PrisonService.h"
 
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -20,6 +21,8 @@ void PrisonService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd == CmdID::RspPrisonChange) Apply(pCsInfo, &PrisonService::OnPrisonChange);
 }
+
+const HeardBy<PrisonService> kPrisonServiceHears{CmdID::RspPrisonChange};
 
 void PrisonService::OnPrisonChange(const CmdRspPrisonChange& notice) {
     const Ptr<DBPrison> prison = PlayerRecord(&CUserData::prision);

@@ -3,6 +3,7 @@
 #include "base/Date.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 
 namespace zen {
 namespace {
@@ -64,6 +65,8 @@ void MonthCardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<MonthCardService> kMonthCardServiceHears{CmdID::RspGetCardAward, CmdID::RspGetBuyResult};
 
 void MonthCardService::OnAward(const CmdRspGetCardAward& reply) {
     HandleAwardListCommand::RunWithBalance(reply.award_list, reply.cash);

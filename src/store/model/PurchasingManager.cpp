@@ -5,6 +5,7 @@
 #include "core/LM.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "net/SocketWrapper.h"
 #include "platform/PlatformConfig.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -67,6 +68,8 @@ void PurchaseVerifyControler::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     m_Product = nullptr;
     GetNode()->Destroy();
 }
+
+const HeardBy<PurchaseVerifyControler> kPurchaseVerifyControlerHears{CmdID::RspGetBuyResult};
 
 void PurchasingManager::OnInitialize() {
     // Once a run: a second registration would hear each reply twice, and after the card service.
@@ -194,6 +197,9 @@ void PurchasingManager::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<PurchasingManager> kPurchasingManagerHears{CmdID::RspCreatTradeSeq, CmdID::RspGetBuyResult,
+                                                         CmdID::RspNewLogin};
 
 void PurchasingManager::OnTradeSeq(const Ptr<CsInfo>& pCsInfo) {
     const Ptr<CmdRspCreatTradeSeq> reply = pCsInfo->result == 0 ? Body<CmdRspCreatTradeSeq>(pCsInfo) : nullptr;

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "login/LoginService.h"
+#include "net/HeardCommands.h"
 #include "startup/GameConfig.h"
 
 namespace zen {
@@ -47,6 +48,8 @@ void GMService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<GMService> kGMServiceHears{CmdID::RspGetGmInfo, CmdID::RspGM};
 
 void GMService::OnList(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0) return DispatchEvent(GET_GM_INFO_FAIL);

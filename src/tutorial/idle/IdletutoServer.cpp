@@ -1,5 +1,6 @@
 #include "tutorial/idle/IdletutoServer.h"
 
+#include "net/HeardCommands.h"
 #include "net/SocketWrapper.h"
 
 namespace zen {
@@ -16,5 +17,7 @@ void IdletutoServer::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     const auto reply = BodyOf<CmdRspMapInfo>(*pCsInfo);
     if (reply && reply->no_refresh_galaxy == 1) DispatchEvent(CONST_GET_MAPINFO, reply, transaction);
 }
+
+const HeardBy<IdletutoServer> kIdletutoServerHears{CmdID::RspMapInfo};
 
 } // namespace zen

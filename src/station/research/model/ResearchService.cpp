@@ -1,6 +1,7 @@
 #include "station/research/model/ResearchService.h"
 
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
@@ -113,6 +114,8 @@ void ResearchService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<ResearchService> kResearchServiceHears{CmdID::RspReseach, CmdID::RspReseachInfo};
 
 void ResearchService::OnResearchAccepted(const CmdRspReseach& reply) {
     if (const Ptr<ResearchVO> research = RowOf(reply.id)) {

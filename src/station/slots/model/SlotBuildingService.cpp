@@ -5,6 +5,7 @@
 #include "items/bag/ItemService.h"
 #include "items/chests/TreasureChestView.h"
 #include "login/PlayerRecord.h"
+#include "net/HeardCommands.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
@@ -77,6 +78,11 @@ void SlotBuildingService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     default: return;
     }
 }
+
+const HeardBy<SlotBuildingService> kSlotBuildingServiceHears{
+    CmdID::RspActiveCore,     CmdID::RspEquipmentModel,    CmdID::RspUpdateModel,
+    CmdID::RspDecomposeModel, CmdID::RspChangeMode,        CmdID::RspMaterialChange,
+    CmdID::RspAddCoreBuff,    CmdID::NoticeCoreBuffChange, CmdID::RspStationHpShield};
 
 void SlotBuildingService::OnCoreInstalled(const CmdRspActiveKernelCore& reply) {
     if (reply.build_core) LoginService::GetInstance()->Home()->db_new_build_core = reply.build_core;
