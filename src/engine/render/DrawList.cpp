@@ -145,8 +145,16 @@ void DrawList::FitRoom() {
             items.Refit(most + most / 4);
         }
     };
+    const bool hadVertices = m_Vertices.capacity() > 0;
     fit(m_Vertices, std::max(peak.vertices, before.vertices));
     fit(m_Indices, std::max(peak.indices, before.indices));
+    // A list that has stood empty long enough to give back all its vertices' room lets go of their buffers on the
+    // graphics card as well.
+    if (hadVertices && m_Vertices.capacity() == 0) {
+        m_VertexArray.Release();
+        m_VertexBuffer.Release();
+        m_IndexBuffer.Release();
+    }
     if (const size_t most = std::max(peak.batches, before.batches);
         m_Batches.capacity() > 2 * most && (m_Batches.capacity() - most) * sizeof(Batch) >= kSpareRoomKept) {
         m_Batches.shrink_to_fit();

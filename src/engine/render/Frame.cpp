@@ -137,10 +137,12 @@ void Frame::Record() {
         RecordPass(PassOf(*cameras[index]));
     }
     RecordPass({.view = Viewpoint::Overlay(), .pixels = {0, 0, Screen::Size().x, Screen::Size().y}});
-    // Streams left over from a busier frame would hold on to their textures, such as retired atlas pages, and to the
-    // memory that such a frame needed, here and on the graphics card; a galaxy's trails take megabytes.
+    // Streams left over from a busier frame would hold on to their textures, such as retired atlas pages: they are
+    // emptied. The room they made is kept while the frames lately needed it, as a used stream's is, so that a frame
+    // that needs one again does not copy it all as it grows anew; a galaxy's trails take megabytes.
     for (size_t i = 0; i < m_Streams.size(); ++i) {
-        i < m_StreamsUsed ? m_Streams[i].FitRoom() : m_Streams[i].Release();
+        if (i >= m_StreamsUsed) m_Streams[i].Clear();
+        m_Streams[i].FitRoom();
     }
 }
 

@@ -304,6 +304,41 @@ TEST_F(Drawing, AQuieterFrameGivesBackTheRoomOfABusierOne) {
     EXPECT_LT(m_Engine.GetRenderer().LastFrame().listBytes, busy / 10);
 }
 
+// Flat drawing before and after a clear mesh goes into two lists. A frame that leaves the second out does not let go
+// of what it holds, so that a frame that needs it again does not grow it anew (copying all that it holds each time it
+// doubles); a few hundred frames without it give that room back.
+TEST_F(Drawing, AListThatAFrameLeavesOutKeepsItsRoomWhileTheFramesLatelyNeededIt) {
+    std::string sprites = R"(<Node name="Far" pos="0 0 3"><Sprite size="0.5"/></Node>
+        <Node name="Glass" pos="0 0 0" scale="0.2 0.2 0.2"><MeshDrawable shape="Cube"/></Node>
+        <Node name="Near" pos="0 0 -4">)";
+    for (int i = 0; i < 3000; ++i) {
+        sprites += fmt::format(R"(<Node name="S{}" pos="{} 0 0"><Sprite size="0.01"/></Node>)", i, i % 100 * 0.01f);
+    }
+    Show(sprites + "</Node>");
+    Scene::FindComponent<MeshDrawable>()->SetMaterial(Material::Decode("", "<Material blend='Alpha' _Color='#00F8'/>"));
+    const Ptr<Picture> dot = Picture::Decode("dot", "<svg width='4' height='4'><rect width='4' height='4'/></svg>");
+    for (const Ref<Sprite>& sprite : Scene::FindComponents<Sprite>()) {
+        sprite->SetPicture(dot);
+    }
+    m_Engine.Draw();
+    const size_t busy = m_Engine.GetRenderer().LastFrame().listBytes;
+    EXPECT_GT(busy, 300'000u);
+
+    const Ref<Node> near = Scene::Find("Near");
+    near->SetActive(false);
+    m_Engine.Draw();
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().listBytes, busy);
+    near->SetActive(true);
+    m_Engine.Draw();
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().listBytes, busy);
+
+    near->SetActive(false);
+    for (int frame = 0; frame < 512; ++frame) {
+        m_Engine.Draw();
+    }
+    EXPECT_LT(m_Engine.GetRenderer().LastFrame().listBytes, busy / 10);
+}
+
 TEST(DroppedPixels, WhatIsWrittenLaterShowsAndANewContextMakesThemAgain) {
     const auto square = [](const char* color, int side) {
         return Picture::Decode(color, fmt::format("<svg width='{0}' height='{0}'><rect width='{0}' height='{0}' "
