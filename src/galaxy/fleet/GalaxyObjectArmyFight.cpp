@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 
 namespace zen {
 
@@ -576,29 +577,32 @@ Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
     // fleet was made, and only one that is not there is asked for its component. The slots were gathered node by node
     // in the order of the tree, a node's own together, so a child's slot is looked for first from just after the last
     // one found: one found there is the child's first slot when the slot before it is another node's.
-    const List<Ref<GalaxyFightTarget>>& slots = m_pGalaxyFightTargetArray;
+    // The ships passed over are read through plain pointers, without a hold taken on each: the squad holds them.
+    const std::span<const Ref<GalaxyFightTarget>> slots(m_pGalaxyFightTargetArray.Data(),
+                                                        size_t(m_pGalaxyFightTargetArray.Count()));
+    const int count = int(slots.size());
     int next = 0;
     const auto nodeOf = [&slots](int at) -> const Node* {
-        const Ref<GalaxyFightTarget>& slot = slots[at];
+        const GalaxyFightTarget* slot = slots[size_t(at)].Get();
         return slot ? slot->GetNode().Get() : nullptr;
     };
-    const auto slotOn = [&](const Node& ship) -> Ref<GalaxyFightTarget> {
-        for (int at = next; at < slots.Count(); ++at) {
+    const auto slotOn = [&](const Node& ship) -> const GalaxyFightTarget* {
+        for (int at = next; at < count; ++at) {
             if (nodeOf(at) != &ship) continue;
             if (at > 0 && nodeOf(at - 1) == &ship) break;
             next = at + 1;
-            return slots[at];
+            return slots[size_t(at)].Get();
         }
-        for (int at = 0; at < slots.Count(); ++at) {
+        for (int at = 0; at < count; ++at) {
             if (nodeOf(at) != &ship) continue;
             next = at + 1;
-            return slots[at];
+            return slots[size_t(at)].Get();
         }
-        return ship.GetComponent<GalaxyFightTarget>();
+        return ship.GetComponent<GalaxyFightTarget>().Get();
     };
     for (const Ptr<Node>& child : squad->Children()) {
         if (!child->ActiveSelf()) continue;
-        const Ref<GalaxyFightTarget> slot = slotOn(*child);
+        const GalaxyFightTarget* slot = slotOn(*child);
         if (slot && slot->boatType == model) return Ref<Node>(child.Get());
     }
     return {};
