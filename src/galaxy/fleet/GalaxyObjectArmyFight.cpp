@@ -64,7 +64,13 @@ void GalaxyObjectArmyFight::onRecordChange() {
     m_ToldIndex = index ? std::optional<std::string>(*index) : std::nullopt;
 }
 
-Ref<Node> GalaxyObjectArmyFight::squardTrans() const { return GetNode()->Find("squard"); }
+Ref<Node> GalaxyObjectArmyFight::squardTrans() const {
+    // Asked at every loss of a notice: the fleet's children are not searched again while the one found stays.
+    constexpr std::string_view kSquad = "squard";
+    if (!m_Squad || m_Squad->Parent().Get() != GetNode().Get() || m_Squad->Name() != kSquad)
+        m_Squad = GetNode()->Find(kSquad);
+    return m_Squad;
+}
 Ref<Node> GalaxyObjectArmyFight::posDelegate() const { return GetNode()->Find("posDelegate"); }
 
 List<Ref<GalaxyFightTarget>> GalaxyObjectArmyFight::Slots() const {

@@ -147,6 +147,8 @@ private:
     bool m_Armed = false;
     mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
     mutable Ref<GalaxyObjectArmy> m_Army;
+    /// The squad found last; the fleet's child of that name as long as it is still the fleet's child.
+    mutable Ref<Node> m_Squad;
     /// Of the fight notices' listeners, while enabled.
     int64_t m_FightTicket = 0;
     /// The ticket whose fleet index the map was last told, and that index.
