@@ -28,13 +28,11 @@ constexpr float kStepsPerOctave = 4;
 constexpr size_t kMostRenditions = 12;
 constexpr std::string_view kSvgOpening = "<svg";
 /// The cover is found on a rendition this many pixels on its longer side, in bands this many of them high, each part
-/// reaching this many of them beyond what shows. A rendition read with filtering reaches a texel and a half beyond
-/// what shows in it, so the cover holds for renditions down to half as fine as the one it was found on; found on a
-/// finer rendition than those, it hugs what shows more closely than one found on the coarsest would.
-constexpr float kCoverPixels = 512;
-constexpr int kCoverBand = 8;
-constexpr int kCoverMargin = 3;
-constexpr float kFilterReach = 1.5f;
+/// reaching this many of them beyond what shows: a finer rendition read with filtering reaches less than two pixels of
+/// it from a point of the picture.
+constexpr float kCoverPixels = 256;
+constexpr int kCoverBand = 4;
+constexpr int kCoverMargin = 2;
 
 /// The longest side of a rendition made at once to stand in, and how much smaller than the one asked for it must
 /// be to be worth it: a small one costs little more than reading the SVG.
@@ -266,8 +264,8 @@ void TurnParts(const RgbaPixels& rasterised, PictureCover& cover) {
     cover.turned = std::move(turned);
 }
 
-/// The parts of pixels rasterised at `scale` that are not clear.
-PictureCover CoverOf(const RgbaPixels& rasterised, float scale) {
+/// The parts of pixels rasterised at `finest` that are not clear.
+PictureCover CoverOf(const RgbaPixels& rasterised, float finest) {
     const int width = rasterised.width;
     const int height = rasterised.height;
     const std::span<const uint8_t> pixels = rasterised.bytes;
@@ -354,7 +352,7 @@ PictureCover CoverOf(const RgbaPixels& rasterised, float scale) {
     for (const Rect& part : parts) {
         covered += part.width * part.height;
     }
-    PictureCover cover{.parts = std::move(parts), .share = covered, .finest = scale * kFilterReach / kCoverMargin};
+    PictureCover cover{.parts = std::move(parts), .share = covered, .finest = finest};
     TurnParts(rasterised, cover);
     return cover;
 }
