@@ -1,9 +1,12 @@
 #include "engine/ui/Image.h"
 
 #include "engine/math/Steps.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/WidgetPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <numbers>
@@ -130,10 +133,32 @@ void Image::Hold(WidgetPainter& painter, const Rect& area, const Picture* pictur
     if (widened(scale)) return painter.HoldsBetween(scale, scale);
     const HeldScales asked{picture, stretch, area};
     if (m_Held.asked != asked || !(m_Held.lowest <= scale && scale <= m_Held.highest)) {
-        const auto [lowest, highest] = SameStepAbout(scale, [&](float at) {
-            return std::pair(!widened(at), picture ? picture->RenditionScale(at * stretch) : 0.0f);
+        // Images that cross a step together, such as the bars on the map's plates as the camera drifts, mostly ask
+        // alike: the last few answers of the frame are kept, with what else the steps depend on.
+        struct Answer {
+            HeldScales asked;
+            float scale = 0;
+            Vec2 size, screen;
+            int64_t frame = -1;
+            float lowest = 1, highest = 0;
+        };
+        thread_local std::array<Answer, 8> answers;
+        thread_local size_t next = 0;
+        const Vec2 size = picture ? picture->Size() : Vec2{};
+        const int64_t frame = Time::Frame();
+        const auto kept = std::ranges::find_if(answers, [&](const Answer& answer) {
+            return answer.frame == frame && answer.scale == scale && answer.asked == asked && answer.size == size &&
+                   answer.screen == Screen::Size();
         });
-        m_Held = {asked, lowest, highest};
+        if (kept != answers.end()) {
+            m_Held = {asked, kept->lowest, kept->highest};
+        } else {
+            const auto [lowest, highest] = SameStepAbout(scale, [&](float at) {
+                return std::pair(!widened(at), picture ? picture->RenditionScale(at * stretch) : 0.0f);
+            });
+            m_Held = {asked, lowest, highest};
+            answers[next++ % answers.size()] = {asked, scale, size, Screen::Size(), frame, lowest, highest};
+        }
     }
     painter.HoldsBetween(m_Held.lowest, m_Held.highest);
 }
