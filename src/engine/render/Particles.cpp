@@ -1,5 +1,7 @@
 #include "engine/render/Particles.h"
 
+#include <algorithm>
+
 namespace zen {
 
 void Particles::Describe(Type<Particles>& type) {
@@ -52,6 +54,17 @@ void Particles::Skip(float seconds) {
     if (m_Resting) {
         // Its bound already holds whatever it emits, however long it goes on.
         m_RestSeconds += step;
+        return;
+    }
+    if (m_Emitting && std::ranges::all_of(m_Effect->emitters, &Emitter::loop)) {
+        // One that emits without end shows only what its last life emitted, however seldom it steps: it rests with
+        // the time gathered and is caught up in one step when a view may see it or it is asked about its particles.
+        // Its node mostly wakes before coming into sight, and many wake together.
+        m_Resting = true;
+        m_RestWait = kRestingStep;
+        m_RestSeconds = 0;
+        CatchUp();
+        m_RestSeconds = step;
         return;
     }
     const Mat4 toWorld = ToWorld();
