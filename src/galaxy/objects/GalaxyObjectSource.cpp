@@ -188,14 +188,27 @@ void GalaxyObjectSource::refreshView() {
     Reschedule(kSecondColourRefresh, &GalaxyObjectSource::refreshIconColor);
 
     if (!graphic) return;
-    for (const Ptr<Node>& old : graphic->Children()) old->Destroy();
-    // Made in its place: a model made at the top and moved under the graphic would count as a node that changed
-    // parents, and the frame would gather all its drawables anew.
-    const Ref<Node> model = chooseModel(*row, graphic);
-    if (!model) return;
-    model->SetLocalPosition(Vec3(0));
-    model->SetLocalScale(Vec3(1));
-    if (const auto combine = model->GetComponentInChildren<CombineSourceStone>(Search::All)) combine->setData(node);
+    const Ptr<Template> chosen = chooseModel(*row);
+    // A deposit that wakes, or is told again what it was told, keeps the model that it shows: the same rock with the
+    // same stones, which hold no state of their own.
+    const bool kept = chosen && chosen == m_ModelFrom && node->type == m_ModelType && m_Model &&
+                      m_Model->ParentNode() == graphic.Get() && graphic->ChildCount() == 1;
+    if (!kept) {
+        for (const Ptr<Node>& old : graphic->Children()) old->Destroy();
+        m_Model = {};
+        m_ModelFrom = {};
+        if (!chosen) return;
+        // Made in its place: a model made at the top and moved under the graphic would count as a node that changed
+        // parents, and the frame would gather all its drawables anew.
+        m_Model = chosen->Instantiate(graphic);
+        m_ModelFrom = chosen;
+        m_ModelType = node->type;
+        m_Model->SetLocalPosition(Vec3(0));
+        m_Model->SetLocalScale(Vec3(1));
+        if (const auto combine = m_Model->GetComponentInChildren<CombineSourceStone>(Search::All)) {
+            combine->setData(node);
+        }
+    }
     checkIsSourceOnStar();
     setTexts(FormatGrouped(node->leftnum));
     showBars(false);
@@ -203,7 +216,7 @@ void GalaxyObjectSource::refreshView() {
     refreshMiningEffect();
 }
 
-Ref<Node> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row, const Ref<Node>& parent) {
+Ptr<Template> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row) {
     const Ptr<MapSouceNode>& node = sourceInfo();
     Ptr<Template> chosen;
     if (isRuin) {
@@ -228,7 +241,7 @@ Ref<Node> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row, const Ref<N
         chosen = Entry(PVEStones, row.resID - 1);
         if (m_SIcon) m_SIcon->SetPicture(Entry(PVEFarSprite, row.resID - 1));
     }
-    return chosen ? chosen->Instantiate(parent) : Ref<Node>();
+    return chosen;
 }
 
 void GalaxyObjectSource::setTexts(const std::string& text) {

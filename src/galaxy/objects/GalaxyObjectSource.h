@@ -80,8 +80,8 @@ protected:
 
 private:
     void findLabel();
-    /// The row's model, made under `parent`.
-    Ref<Node> chooseModel(const GalaxySourceVO& row, const Ref<Node>& parent);
+    /// The template of the row's model.
+    Ptr<Template> chooseModel(const GalaxySourceVO& row);
     void setTexts(const std::string& text);
     void showBars(bool shown, float value = 0);
 
@@ -95,6 +95,10 @@ private:
     Ref<Slider> n_bar;
     Ref<Image> m_Circle;
     Ref<Node> miningEffect;
+    /// The model under the graphic, the template it was made from and the kind of deposit it shows.
+    Ref<Node> m_Model;
+    Ptr<Template> m_ModelFrom;
+    int m_ModelType = 0;
     TaskHandle soureCor;
     /// Layouts already read, by galaxy name.
     mutable OrderedMap<std::string, Ptr<GalaxyVO>> dic;
