@@ -615,6 +615,36 @@ TEST_F(World, ASwarmOutOfSightRestsAndComesBackAsIfItHadNeverStopped) {
     EXPECT_GT(seen->Count(), 20);
 }
 
+// A swarm whose node comes back after a while away, as the map's objects do as the view nears them, is let skip that
+// time: it rests with it while no view sees it, and once one may, it shows as many particles as one there all along.
+TEST_F(World, ASwarmLetSkipTheTimeAwayShowsWhatItWouldHaveOnceInSight) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const Ptr<ParticleEffect> effect = ParticleEffect::Decode(
+        "<Effect><Emitter rate='20' loop='true' life='1.5' speed='1' size='0.5' space='Local'/></Effect>");
+    const Ref<Particles> seen = Make<Particles>({-3, 0, 0});
+    const Ref<Particles> back = Make<Particles>({0, 60, 0});
+    seen->SetEffect(effect);
+    back->SetEffect(effect);
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            m_Engine.Step(1.0 / 30);
+            DrawnQuads();
+        }
+    };
+    frames(10);
+    back->GetNode()->SetActive(false);
+    frames(60);
+    back->GetNode()->SetActive(true);
+    back->Skip(2);
+    frames(5);
+    back->GetNode()->SetPosition({3, 0, 0});
+    EXPECT_EQ(DrawnQuads().size(), size_t(2 * seen->Count()));
+    EXPECT_EQ(back->Count(), seen->Count());
+    EXPECT_GT(seen->Count(), 20);
+}
+
 // A swarm that leaves its particles in the world goes on stepping along its path while it rests, so that what it left
 // behind lies where it went, as behind one seen all along.
 TEST_F(World, AMovingSwarmThatRestsLeavesItsParticlesAlongItsPath) {
