@@ -46,6 +46,27 @@ std::pair<float, float> TriangleWidths(std::span<const MeshVertex> vertices, std
             curvedArea > 0 ? float(std::sqrt(curvedWeighed / curvedArea / 2)) : 0};
 }
 
+/// A mesh of fewer triangles is handed over whole: leaving some out costs a draw call of its own.
+constexpr size_t kLeastChunks = 4;
+
+std::vector<Bounds> ChunkBounds(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
+    std::vector<Bounds> chunks;
+    const size_t triangles = indices.size() / 3;
+    if (triangles < kLeastChunks * Mesh::kChunkTriangles) {
+        return chunks;
+    }
+    chunks.reserve((triangles + Mesh::kChunkTriangles - 1) / Mesh::kChunkTriangles);
+    for (size_t first = 0; first < indices.size(); first += 3 * Mesh::kChunkTriangles) {
+        const size_t end = std::min(indices.size(), first + 3 * Mesh::kChunkTriangles);
+        Bounds bounds = Bounds::Around(vertices[indices[first]].position);
+        for (size_t i = first + 1; i < end; ++i) {
+            bounds.Include(vertices[indices[i]].position);
+        }
+        chunks.push_back(bounds);
+    }
+    return chunks;
+}
+
 } // namespace
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
@@ -68,6 +89,7 @@ void Mesh::Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) 
         m_Bounds.Include(vertex.position);
     }
     std::tie(m_TriangleWidth, m_CurvedWidth) = TriangleWidths(m_Vertices, m_Indices);
+    m_Chunks = ChunkBounds(m_Vertices, m_Indices);
 }
 
 void Mesh::ComputeNormals() {

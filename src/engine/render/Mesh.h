@@ -47,6 +47,11 @@ public:
     /// The way that each triangle's front faces, of unit length, with the distance of its plane from the origin along
     /// it as w; none for a triangle too thin to tell. Worked out when first asked for.
     std::span<const Vec4> Fronts();
+    /// Triangles in the runs that `Chunks` bounds.
+    static constexpr size_t kChunkTriangles = 32;
+    /// The box about each run of `kChunkTriangles` triangles in their order, the last run maybe shorter; none for a
+    /// mesh of a few runs. A copy that reaches beyond the rows being drawn hands over only the runs that reach them.
+    std::span<const Bounds> Chunks() const { return m_Chunks; }
 
     /// What a coarser mesh gives up. Parts that it leaves out whole, such as the dark seams between plates, show while
     /// they are half a pixel wide. A surface that only strays from where it was, moving its outline and the lines
@@ -79,6 +84,7 @@ private:
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     std::vector<Vec4> m_Fronts;
+    std::vector<Bounds> m_Chunks;
     Bounds m_Bounds;
     Ptr<Mesh> m_Coarser;
     float m_FinestDetail = 0;

@@ -71,6 +71,9 @@ constexpr int kEdgeLeeway = 24;
 constexpr int kLeastStripRows = 64;
 /// How far beyond its rows, in pixels, a copy may reach and still be left to the strips that it does reach.
 constexpr float kStripMarginPixels = 2;
+/// A copy across a strip's edge is handed over in part, in a call of its own, where that leaves out at least this
+/// many of its mesh's chunks.
+constexpr size_t kLeastChunksLeftOut = 2;
 
 /// What a flat list's triangles read: the batch's picture, its second picture.
 constexpr uint8_t kReadsFirst = 1;
@@ -328,9 +331,71 @@ struct Renderer::Context {
     float passBottom = 0;
     float passHeight = 0;
 
-    bool Reaches(const Mesh& mesh, const Mat4& place) {
+    /// Of the copies of one call that lie across the strip's edge and are handed over in part: which of the places
+    /// drawn, and its runs of chunks and their indices in `cutIndices`.
+    struct Cut {
+        uint32_t place = 0;
+        uint32_t firstRun = 0;
+        uint32_t endRun = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+    std::vector<Cut> cuts;
+    /// Runs of a mesh's chunks, from the first to before the end.
+    std::vector<std::array<uint32_t, 2>> runs;
+    /// Where each chunk's triangles begin among those of the mesh handed over, the ones that may face the eye, and
+    /// where the last ends; none while they are all handed over.
+    std::vector<uint32_t> chunkStarts;
+    std::vector<uint32_t> cutIndices;
+    GpuHandle cutBuffer{GpuHandle::Kind::Buffer};
+
+    /// Whether a copy may be seen in the strip, and whether beyond it too, so that some of its triangles may not.
+    enum class Reach { None, Whole, Across };
+
+    bool Reaches(const Mesh& mesh, const Mat4& place) { return ReachOf(mesh, place) != Reach::None; }
+
+    /// Adds to `runs` those of the mesh's chunks at the place that may be seen in the strip, and returns true;
+    /// false, adding none, where too few would be left out.
+    bool AddChunksReaching(const Mesh& mesh, const Mat4& place) {
+        // In front of the eye, where w > 0, a point is seen below the strip where y - bottom w < 0, and above it where
+        // y - top w > 0: each a plane in the mesh's space, and a box lies wholly on one side of a plane where its
+        // corner furthest that way does.
+        const Mat4 toClip = cullToClip * place;
+        const Vec4 y(toClip[0][1], toClip[1][1], toClip[2][1], toClip[3][1]);
+        const Vec4 w(toClip[0][3], toClip[1][3], toClip[2][3], toClip[3][3]);
+        const Vec4 below = y - clipBottom * w;
+        const Vec4 above = y - clipTop * w;
+        const auto furthest = [](const Vec4& plane, const Vec3& center, const Vec3& half) {
+            return glm::dot(Vec3(plane), center) + plane.w + glm::dot(glm::abs(Vec3(plane)), half);
+        };
+        const auto nearest = [](const Vec4& plane, const Vec3& center, const Vec3& half) {
+            return glm::dot(Vec3(plane), center) + plane.w - glm::dot(glm::abs(Vec3(plane)), half);
+        };
+        const std::span<const Bounds> chunks = mesh.Chunks();
+        const size_t first = runs.size();
+        size_t leftOut = 0;
+        for (uint32_t i = 0; i < uint32_t(chunks.size()); ++i) {
+            const Vec3 center = chunks[i].Center();
+            const Vec3 half = chunks[i].Extents();
+            if (nearest(w, center, half) > 0 &&
+                (furthest(below, center, half) < 0 || nearest(above, center, half) > 0)) {
+                ++leftOut;
+            } else if (runs.size() > first && runs.back()[1] == i) {
+                runs.back()[1] = i + 1;
+            } else {
+                runs.push_back({i, i + 1});
+            }
+        }
+        if (leftOut < kLeastChunksLeftOut) {
+            runs.resize(first);
+            return false;
+        }
+        return true;
+    }
+
+    Reach ReachOf(const Mesh& mesh, const Mat4& place) {
         if (!culls && !across) {
-            return true;
+            return Reach::Whole;
         }
         float least = 0;
         float most = 0;
@@ -347,9 +412,15 @@ struct Renderer::Context {
                 (*across)[size_t(low + 1)] += triangles;
                 (*across)[size_t(high + 1)] -= triangles;
             }
-            return true;
+            return Reach::Whole;
         }
-        return !seen || (most >= clipBottom && least <= clipTop);
+        if (!seen) {
+            return Reach::Whole;
+        }
+        if (most < clipBottom || least > clipTop) {
+            return Reach::None;
+        }
+        return (least < clipBottom || most > clipTop) && !mesh.Chunks().empty() ? Reach::Across : Reach::Whole;
     }
 };
 
@@ -1136,16 +1207,20 @@ void Renderer::DrawSurface(Context& c, const Frame::Command& command, const View
     }
     Mesh& mesh = *command.mesh;
     const std::span<const Frame::Sight> sights = m_Frame.Sights(command);
+    // Asked only of a strip: while preparing, the copy's reach was counted already.
+    const auto across = [&](const Mat4& place) {
+        return c.culls && c.ReachOf(mesh, place) == Context::Reach::Across ? &place : nullptr;
+    };
     const auto drawPlaces = [&](std::span<const Mat4> places, const Frame::Sight* sight) {
         if (!command.places) {
-            DrawTriangles(c, mesh, sight);
+            DrawTriangles(c, mesh, sight, across(command.localToWorld));
         } else if (program == atPlaces) {
             DrawAtPlaces(c, mesh, places, nearFirst, sight);
         } else {
             for (const Mat4& place : places) {
-                if (c.Reaches(mesh, place)) {
+                if (const Context::Reach reach = c.ReachOf(mesh, place); reach != Context::Reach::None) {
                     SetMatrix(*program, Uniform::LocalToWorld, place);
-                    DrawTriangles(c, mesh, sight);
+                    DrawTriangles(c, mesh, sight, reach == Context::Reach::Across ? &place : nullptr);
                 }
             }
         }
@@ -1276,6 +1351,7 @@ bool Renderer::ApplyLayout(const void* owner) const {
 }
 
 int Renderer::BindFacing(Context& c, Mesh& mesh, const Frame::Sight* sight) {
+    c.chunkStarts.clear();
     if (!BindMesh(c, mesh)) {
         return 0;
     }
@@ -1294,8 +1370,13 @@ int Renderer::BindFacing(Context& c, Mesh& mesh, const Frame::Sight* sight) {
         c.facing.resize(indices.size());
     }
     uint32_t* kept = c.facing.data();
+    // A strip may hand over only some chunks of a copy, of the triangles kept here.
+    const bool chunked = c.culls && !mesh.Chunks().empty();
     const auto keep = [&](auto faces) {
         for (size_t i = 0; i < fronts.size(); ++i) {
+            if (chunked && i % Mesh::kChunkTriangles == 0) {
+                c.chunkStarts.push_back(uint32_t(kept - c.facing.data()));
+            }
             if (faces(fronts[i])) {
                 std::copy_n(&indices[3 * i], 3, kept);
                 kept += 3;
@@ -1309,6 +1390,9 @@ int Renderer::BindFacing(Context& c, Mesh& mesh, const Frame::Sight* sight) {
         keep([&](const Vec4& front) { return glm::dot(Vec3(front), sight->axis) >= sight->leastDot; });
     }
     const size_t count = size_t(kept - c.facing.data());
+    if (chunked) {
+        c.chunkStarts.push_back(uint32_t(count));
+    }
     if (count > 0 && count < indices.size()) {
         c.facingIndices.Ensure();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.facingIndices.Name());
@@ -1317,18 +1401,53 @@ int Renderer::BindFacing(Context& c, Mesh& mesh, const Frame::Sight* sight) {
     return int(count);
 }
 
+uint32_t Renderer::AddCut(Context& c, const Mesh& mesh, int count, uint32_t firstRun, uint32_t endRun) {
+    const std::span<const uint32_t> kept = size_t(count) < mesh.Indices().size()
+                                               ? std::span<const uint32_t>(c.facing.data(), size_t(count))
+                                               : mesh.Indices();
+    if (c.chunkStarts.empty()) {
+        for (size_t i = 0; i < kept.size(); i += 3 * Mesh::kChunkTriangles) {
+            c.chunkStarts.push_back(uint32_t(i));
+        }
+        c.chunkStarts.push_back(uint32_t(kept.size()));
+    }
+    const size_t before = c.cutIndices.size();
+    for (uint32_t run = firstRun; run < endRun; ++run) {
+        const auto [first, end] = c.runs[run];
+        c.cutIndices.insert(c.cutIndices.end(), kept.begin() + c.chunkStarts[first], kept.begin() + c.chunkStarts[end]);
+    }
+    return uint32_t(c.cutIndices.size() - before);
+}
+
+void Renderer::BindCutIndices(Context& c) {
+    c.cutBuffer.Ensure();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.cutBuffer.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(c.cutIndices.size() * sizeof(uint32_t)), c.cutIndices.data(),
+                 GL_STREAM_DRAW);
+}
+
 void Renderer::DrawAtPlaces(Context& c, Mesh& mesh, std::span<const Mat4> places, bool nearFirst,
                             const Frame::Sight* sight) {
     // A place's last row is always 0, 0, 0, 1, so it goes as three vectors: the axes with one coordinate of the origin
     // each. The driver fetches every one of them for every vertex of every copy.
     c.placeRows.resize(places.size() * kPlaceVectors);
+    c.cuts.clear();
+    c.runs.clear();
     Vec4* rows = c.placeRows.data();
     for (size_t i = 0; i < places.size(); ++i) {
         const Mat4& place = places[nearFirst ? places.size() - 1 - i : i];
-        if (c.Reaches(mesh, place)) {
-            for (int axis = 0; axis < kPlaceVectors; ++axis) {
-                *rows++ = Vec4(Vec3(place[axis]), place[3][axis]);
-            }
+        const Context::Reach reach = c.ReachOf(mesh, place);
+        if (reach == Context::Reach::None) {
+            continue;
+        }
+        const auto firstRun = uint32_t(c.runs.size());
+        if (reach == Context::Reach::Across && c.AddChunksReaching(mesh, place)) {
+            c.cuts.push_back({.place = uint32_t(rows - c.placeRows.data()) / kPlaceVectors,
+                              .firstRun = firstRun,
+                              .endRun = uint32_t(c.runs.size())});
+        }
+        for (int axis = 0; axis < kPlaceVectors; ++axis) {
+            *rows++ = Vec4(Vec3(place[axis]), place[3][axis]);
         }
     }
     const size_t drawn = size_t(rows - c.placeRows.data()) / kPlaceVectors;
@@ -1342,32 +1461,77 @@ void Renderer::DrawAtPlaces(Context& c, Mesh& mesh, std::span<const Mat4> places
     c.places.Ensure();
     glBindBuffer(GL_ARRAY_BUFFER, c.places.Name());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(drawn * kPlaceVectors * sizeof(Vec4)), c.placeRows.data(), GL_STREAM_DRAW);
-    for (int axis = 0; axis < kPlaceVectors; ++axis) {
-        SetVertexAttribute(kPlaceAttribute + axis, 4, GL_FLOAT, kPlaceVectors * sizeof(Vec4), axis * sizeof(Vec4));
-        glVertexAttribDivisor(kPlaceAttribute + axis, 1);
+    const auto drawCopies = [&](size_t first, size_t end, size_t firstIndex, size_t indexCount) {
+        if (first == end || indexCount == 0) {
+            return;
+        }
+        for (int axis = 0; axis < kPlaceVectors; ++axis) {
+            SetVertexAttribute(kPlaceAttribute + axis, 4, GL_FLOAT, kPlaceVectors * sizeof(Vec4),
+                               (first * kPlaceVectors + size_t(axis)) * sizeof(Vec4));
+            glVertexAttribDivisor(kPlaceAttribute + axis, 1);
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), GLsizei(end - first));
+        ++c.figures.drawCalls;
+        c.figures.meshTriangles += indexCount / 3 * (end - first);
+    };
+    if (c.cuts.empty()) {
+        drawCopies(0, drawn, 0, size_t(count));
+    } else {
+        // The copies across the strip's edge are drawn in calls of their own, with only their chunks that reach the
+        // strip, in their turn among the others.
+        c.cutIndices.clear();
+        for (Context::Cut& cut : c.cuts) {
+            cut.firstIndex = uint32_t(c.cutIndices.size());
+            cut.indexCount = AddCut(c, mesh, count, cut.firstRun, cut.endRun);
+        }
+        const auto bindWhole = [&] {
+            size_t(count) < mesh.Indices().size() ? glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.facingIndices.Name())
+                                                  : mesh.BindOwnIndices();
+        };
+        BindCutIndices(c);
+        size_t next = 0;
+        for (const Context::Cut& cut : c.cuts) {
+            if (next < cut.place) {
+                bindWhole();
+                drawCopies(next, cut.place, 0, size_t(count));
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.cutBuffer.Name());
+            }
+            drawCopies(cut.place, cut.place + 1, cut.firstIndex, cut.indexCount);
+            next = cut.place + 1;
+        }
+        bindWhole();
+        drawCopies(next, drawn, 0, size_t(count));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr, GLsizei(drawn));
-    ++c.figures.drawCalls;
-    c.figures.meshTriangles += size_t(count) / 3 * drawn;
     // The mesh's own vertex array goes back to how it drew at one place, with its own indices.
     for (int axis = 0; axis < kPlaceVectors; ++axis) {
         glVertexAttribDivisor(kPlaceAttribute + axis, 0);
         glDisableVertexAttribArray(kPlaceAttribute + axis);
     }
-    if (size_t(count) < mesh.Indices().size() && c.slot == 0) {
+    if ((size_t(count) < mesh.Indices().size() || !c.cuts.empty()) && c.slot == 0) {
         mesh.BindOwnIndices();
     }
 }
 
-void Renderer::DrawTriangles(Context& c, Mesh& mesh, const Frame::Sight* sight) {
+void Renderer::DrawTriangles(Context& c, Mesh& mesh, const Frame::Sight* sight, const Mat4* across) {
+    c.runs.clear();
+    const bool cut = across && c.AddChunksReaching(mesh, *across);
     const int count = BindFacing(c, mesh, sight);
     if (count == 0 || c.preparing) {
         return;
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr);
-    ++c.figures.drawCalls;
-    c.figures.meshTriangles += size_t(count) / 3;
-    if (size_t(count) < mesh.Indices().size() && c.slot == 0) {
+    int drawing = count;
+    if (cut) {
+        c.cutIndices.clear();
+        drawing = int(AddCut(c, mesh, count, 0, uint32_t(c.runs.size())));
+        BindCutIndices(c);
+    }
+    if (drawing > 0) {
+        glDrawElements(GL_TRIANGLES, GLsizei(drawing), GL_UNSIGNED_INT, nullptr);
+        ++c.figures.drawCalls;
+        c.figures.meshTriangles += size_t(drawing) / 3;
+    }
+    if ((size_t(count) < mesh.Indices().size() || cut) && c.slot == 0) {
         mesh.BindOwnIndices();
     }
 }

@@ -128,14 +128,19 @@ private:
     /// The mesh's own triangles, without the light about a globe.
     void DrawSurface(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst);
     void BindPicture(Context& context, const Material& material);
-    /// Without a sight, all of its triangles.
-    void DrawTriangles(Context& context, Mesh& mesh, const Frame::Sight* sight = nullptr);
+    /// Without a sight, all of its triangles. A copy at the place `across`, which lies across a strip's edge, hands
+    /// over only its chunks that reach the strip.
+    void DrawTriangles(Context& context, Mesh& mesh, const Frame::Sight* sight = nullptr, const Mat4* across = nullptr);
     /// One call for all the places, whose matrices go to the program as attributes.
     void DrawAtPlaces(Context& context, Mesh& mesh, std::span<const Mat4> places, bool nearFirst,
                       const Frame::Sight* sight);
     /// Binds the mesh, and the indices of the triangles of it that may face the eye from the sight's places; returns
     /// how many of those there are.
     int BindFacing(Context& context, Mesh& mesh, const Frame::Sight* sight);
+    /// Adds to the context's cut indices, of the `count` that `BindFacing` bound, those of the chunks in the runs from
+    /// `firstRun` to before `endRun`; returns how many.
+    static uint32_t AddCut(Context& context, const Mesh& mesh, int count, uint32_t firstRun, uint32_t endRun);
+    static void BindCutIndices(Context& context);
     /// False if a strip's context cannot draw it.
     bool BindMesh(Context& context, Mesh& mesh);
     bool BindList(Context& context, DrawList& list);

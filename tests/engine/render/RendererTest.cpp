@@ -889,9 +889,10 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
         renderer.SetStrips(3);
         const Ptr<Texture> strips = engine.Screenshot();
         ASSERT_EQ(renderer.LastFrame().strips, 3) << "the strips have contexts of their own";
-        // Copies within one strip are left out of the others, those across an edge drawn in both.
+        // Copies within one strip are left out of the others; those across an edge hand over to each strip only their
+        // runs of triangles that may reach it (drawn whole in both, they came to 1.3 times as many).
         EXPECT_GT(renderer.LastFrame().meshTriangles, triangles);
-        EXPECT_LT(renderer.LastFrame().meshTriangles, 2 * triangles);
+        EXPECT_LT(renderer.LastFrame().meshTriangles, triangles * 6 / 5);
         ASSERT_EQ(whole->Pixels().size(), strips->Pixels().size());
         size_t differ = 0;
         for (size_t i = 0; i < whole->Pixels().size(); ++i) differ += whole->Pixels()[i] != strips->Pixels()[i];
@@ -1039,21 +1040,27 @@ TEST(DrawingInStrips, MeshesFirstShownInStripsLookAsOnOneThread) {
         }
         for (const uint32_t index : ball.Indices()) indices.push_back(first + index);
     }
-    const Ptr<Material> material = Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#8CF'/>");
+    // Half see-through, the balls behind others blend in the order that they are drawn in.
+    const Ptr<Material> materials[] = {Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#8CF'/>"),
+                                       Material::Decode("", "<Material shader='Lit' blend='Alpha' _Color='#8CF8'/>")};
     Renderer& renderer = engine.GetRenderer();
     renderer.SetAntiAliasing(false);
+    int round = 0;
     const auto show = [&](int strips) {
         for (const Ref<MeshDrawable>& drawable : Scene::FindComponents<MeshDrawable>()) {
             drawable->SetMesh(New<Mesh>(vertices, indices));
-            drawable->SetMaterial(material);
+            drawable->SetMaterial(materials[round % 2]);
         }
         renderer.SetStrips(strips);
         return engine.Screenshot();
     };
-    for (int round = 0; round < 6; ++round) {
+    for (; round < 6; ++round) {
         const Ptr<Texture> strips = show(4);
         ASSERT_EQ(renderer.LastFrame().strips, 4);
+        const size_t inStrips = renderer.LastFrame().meshTriangles;
         const Ptr<Texture> whole = show(1);
+        // Each copy lies across two or three edges, and each strip gets only the balls that may reach it.
+        EXPECT_LT(inStrips, renderer.LastFrame().meshTriangles * 5 / 4);
         ASSERT_EQ(whole->Pixels().size(), strips->Pixels().size());
         size_t differ = 0;
         for (size_t i = 0; i < whole->Pixels().size(); ++i) differ += whole->Pixels()[i] != strips->Pixels()[i];
