@@ -159,11 +159,37 @@ void DrawTurned(DrawList& list, const Paint& paint, const Color& color, const Pi
     if (const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, count); !written.vertices.empty()) {
         const QuadCorners corners(DrawList::Pack(color, paint.tint), written.style);
         DrawList::Vertex* out = written.vertices.data();
+#if defined(__SSE2__)
+        // Two corners at a time, the three coordinates of a place and both corners' texture coordinates each worked
+        // out at once, lane by lane in the order that `put` takes, so that each comes out the same.
+        static_assert(sizeof(std::array<Vec2, 4>) == 8 * sizeof(float));
+        const auto lanes = [](const Vec3& v) { return _mm_setr_ps(v.x, v.y, v.z, 0); };
+        const __m128 from = lanes(corner);
+        const __m128 rightward = lanes(across);
+        const __m128 upward = lanes(up);
+        const __m128 uvFrom = _mm_setr_ps(whole.left, whole.bottom, whole.left, whole.bottom);
+        const float uvWidth = whole.right - whole.left;
+        const float uvHeight = whole.top - whole.bottom;
+        const __m128 uvSpan = _mm_setr_ps(uvWidth, uvHeight, uvWidth, uvHeight);
+        const auto placeOf = [&](__m128 x, __m128 y) {
+            return _mm_add_ps(_mm_add_ps(from, _mm_mul_ps(rightward, x)), _mm_mul_ps(upward, y));
+        };
+        for (size_t i = 0; i < count; ++i) {
+            const std::array<Vec2, 4>& quad = quadOf(i);
+            for (size_t pair = 0; pair < 4; pair += 2, out += 2) {
+                const __m128 at = _mm_loadu_ps(&quad[pair].x);
+                const __m128 uvs = _mm_add_ps(uvFrom, _mm_mul_ps(uvSpan, at));
+                corners.Put<0, 1>(out[0], placeOf(Spread<0>(at), Spread<1>(at)), uvs);
+                corners.Put<2, 3>(out[1], placeOf(Spread<2>(at), Spread<3>(at)), uvs);
+            }
+        }
+#else
         for (size_t i = 0; i < count; ++i) {
             for (const Vec2& at : quadOf(i)) {
                 put(at, [&](const Vec3& position, float u, float v) { corners.Put(*out++, position, u, v); });
             }
         }
+#endif
         return;
     }
     list.AddQuads(paint, count, [&](size_t i, std::span<DrawVertex, 4> quad) {
