@@ -458,12 +458,16 @@ void GalaxyObjectArmy::refreshView() {
         m_Following = {};
     }
     if (GalaxyCreator::InInstanceGalaxy()) ApplyInstanceLook();
-    if (m_pSmallIconImage && IsbuffArmy()) m_pSmallIconImage->SetAlpha(0.5f);
+    if (m_pSmallIconImage && IsbuffArmy()) {
+        m_pSmallIconImage->SetAlpha(0.5f);
+        m_PaintedIcon.reset();
+    }
 }
 
 void GalaxyObjectArmy::ApplyInstanceLook() {
     if (_data->status == kFrozen) {
         if (m_pSmallIconImage) m_pSmallIconImage->SetColor(kFrozenIcon);
+        m_PaintedIcon.reset();
         if (!m_InsFreezeObj && m_FreezeObj) {
             m_InsFreezeObj = m_FreezeObj->Instantiate(GetNode());
             m_InsFreezeObj->SetLocalPosition({});
@@ -472,6 +476,7 @@ void GalaxyObjectArmy::ApplyInstanceLook() {
         return;
     }
     if (m_pSmallIconImage) m_pSmallIconImage->SetColor(IconColor());
+    m_PaintedIcon.reset();
     if (m_InsFreezeObj) m_InsFreezeObj->Destroy();
     m_InsFreezeObj = {};
 }

@@ -171,6 +171,31 @@ protected:
     /// The same name on the plate of the near and middle views.
     Ref<Label> m_pMText;
     Ref<Image> FleetPowerImage;
+    /// What the fleet last painted its plate with. Only the fleet paints these parts, so while what it would paint is
+    /// what it painted last, painting again would change nothing: a hundred fleets of a fight's round take new
+    /// records whose bars the notices showed already and whose names and icons stay, and their plates' memory is
+    /// long gone from the caches.
+    struct PaintedBars {
+        float shield;
+        float hull;
+        float hullLeft;
+        Color color;
+        bool operator==(const PaintedBars&) const = default;
+    };
+    struct PaintedImage {
+        Ptr<Picture> picture;
+        Color color;
+        bool operator==(const PaintedImage&) const = default;
+    };
+    struct PaintedLabel {
+        std::optional<Color> color;
+        std::optional<std::string> text;
+    };
+    std::optional<PaintedBars> m_PaintedBars;
+    /// The icon's colour is also set by the instance look and the buff's alpha, which forget this.
+    std::optional<PaintedImage> m_PaintedIcon;
+    std::optional<PaintedImage> m_PaintedPower;
+    PaintedLabel m_PaintedLabel;
     Ptr<Template> movingPathPrefab;
     Ref<Node> movingPathObj;
     Ptr<Template> appearEffect;

@@ -57,27 +57,32 @@ void GalaxyObjectArmy::refreshUI() {
     const ArmyShowInfo& info = *_data;
     const int tier = GalaxyColor::getArmyIconByArmyShow(info);
     const Color color = IconColor();
-    if (m_pSmallIconImage) {
-        m_pSmallIconImage->SetPicture(IconSet()[tier]);
-        m_pSmallIconImage->SetColor(color);
-    }
+    const auto paint = [](const Ref<Image>& image, std::optional<PaintedImage>& painted, PaintedImage wanted) {
+        if (!image || painted == wanted) return;
+        image->SetPicture(wanted.picture);
+        image->SetColor(wanted.color);
+        painted = std::move(wanted);
+    };
+    paint(m_pSmallIconImage, m_PaintedIcon, {IconSet()[tier], color});
     if (InFirstLesson() && m_pSmallIconImage) {
         m_pSmallIconImage->GetNode()->SetActive(TutoSession::GetInstance()->setGalaxyArmyFlag());
     }
     // The icon, the bars and the name share the colour, worked out once.
     PaintHpBars(info, color);
-    if (FleetPowerImage) {
-        FleetPowerImage->SetPicture((Monster(info) ? m_VoidPowerNearIcon : m_FleetPowerNearIcon)[tier]);
-        FleetPowerImage->SetColor(color);
-    }
+    if (FleetPowerImage)
+        paint(FleetPowerImage, m_PaintedPower,
+              {(Monster(info) ? m_VoidPowerNearIcon : m_FleetPowerNearIcon)[tier], color});
     RefreshLabel(color);
 }
 
 void GalaxyObjectArmy::RefreshLabel(const Color& color) {
     if (!m_pNText) return;
     const ArmyShowInfo& info = *_data;
-    m_pNText->SetColor(color);
-    if (m_pMText) m_pMText->SetColor(color);
+    if (m_PaintedLabel.color != color) {
+        m_pNText->SetColor(color);
+        if (m_pMText) m_pMText->SetColor(color);
+        m_PaintedLabel.color = color;
+    }
     if (Monster(info)) return SetLabel(LM::GetText(info.name));
     if (unionsi && unionsi->union_id > 0 && unionsi->union_id == info.union_id)
         return SetLabel(fmt::format("({}) {}", unionsi->union_nick, info.name));
@@ -90,8 +95,10 @@ void GalaxyObjectArmy::RefreshLabel(const Color& color) {
 }
 
 void GalaxyObjectArmy::SetLabel(const std::string& text) {
+    if (m_PaintedLabel.text == text) return;
     if (m_pNText) m_pNText->SetText(text);
     if (m_pMText) m_pMText->SetText(text);
+    m_PaintedLabel.text = text;
 }
 
 void GalaxyObjectArmy::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
@@ -109,19 +116,25 @@ void GalaxyObjectArmy::PaintHpBars(const ArmyShowInfo& info, const Color& color)
     const auto fraction = [](uint64_t part, uint64_t whole) {
         return whole == 0 ? 0.0f : float(double(part) / double(whole));
     };
+    const PaintedBars wanted{.shield = fraction(info.shiled, info.total_shiled),
+                             .hull = fraction(uint64_t(std::max<int64_t>(0, info.total_hp)), info.begin_hp),
+                             .hullLeft = fraction(uint64_t(std::max<int64_t>(0, info.hp)), info.begin_hp),
+                             .color = color};
+    if (m_PaintedBars == wanted) return;
     for (const Ref<TProgressBar>& bar : m_SheildBars) {
-        if (bar) bar->SetNormalizedValue(fraction(info.shiled, info.total_shiled));
+        if (bar) bar->SetNormalizedValue(wanted.shield);
     }
     for (const Ref<TProgressBar>& bar : m_LifeBar1s) {
         if (!bar) continue;
-        bar->SetNormalizedValue(fraction(uint64_t(std::max<int64_t>(0, info.total_hp)), info.begin_hp));
+        bar->SetNormalizedValue(wanted.hull);
         if (bar->forwardFillImage()) bar->forwardFillImage()->SetColor((color * 0.33f).WithAlpha(1));
     }
     for (const Ref<TProgressBar>& bar : m_LifeBar2s) {
         if (!bar) continue;
-        bar->SetNormalizedValue(fraction(uint64_t(std::max<int64_t>(0, info.hp)), info.begin_hp));
+        bar->SetNormalizedValue(wanted.hullLeft);
         if (bar->forwardFillImage()) bar->forwardFillImage()->SetColor(color);
     }
+    m_PaintedBars = wanted;
 }
 
 } // namespace zen

@@ -176,6 +176,54 @@ TEST_F(GalaxyFleetTest, TheLabelShowsTheNameInTheOwnersColourAndTheBarsTheirShar
     EXPECT_EQ(panel->Find("Image_SmallIcon")->GetComponent<Image>()->GetPicture()->Name(), "Fleet1");
 }
 
+TEST_F(GalaxyFleetTest, APlateShownAgainWithWhatItShowsKeepsItAndTakesWhateverChanged) {
+    auto info = Fleet("77_1", 0, 1000, Now(), 100);
+    info->buff_end_time = uint32_t(Now() + 30);
+    const auto army = MakeFleet(info);
+    Frame();
+    const Ref<Node> panel = army->GetNode()->GetComponentInChildren<GlobalCanvasDelegate>(Search::All)->view();
+    const auto icon = panel->Find("Image_SmallIcon")->GetComponent<Image>();
+    const auto hull = panel->Find("Panel_N/Hull1/Hull2")->GetComponent<TProgressBar>();
+    const auto name = panel->Find("Panel_N/Text")->GetComponent<Label>();
+    const auto nearName = panel->Find("Panel_M/Text")->GetComponent<Label>();
+    ASSERT_FLOAT_EQ(icon->GetColor().a, 0.5f);
+    const auto next = [&](auto change) {
+        auto record = Share(ArmyShowInfo(*army->data()));
+        change(*record);
+        army->Setdata(record);
+        Frame();
+    };
+
+    // The buff is over: the icon that showed it half seen shows whole again, in the same colour.
+    const Color whole = icon->GetColor().WithAlpha(1);
+    next([](ArmyShowInfo& record) { record.buff_end_time = 0; });
+    EXPECT_EQ(icon->GetColor(), whole);
+
+    // A notice's losses on the bars, then the record that brings them: the bars show them, and then what changes.
+    auto hit = Share(ArmyShowInfo(*army->data()));
+    hit->hp = 450;
+    army->UpdateHpProgress(*hit);
+    EXPECT_FLOAT_EQ(hull->value(), 0.5f);
+    next([](ArmyShowInfo& record) { record.hp = 450; });
+    EXPECT_FLOAT_EQ(hull->value(), 0.5f);
+    next([](ArmyShowInfo& record) { record.hp = 300; });
+    EXPECT_FLOAT_EQ(hull->value(), 300.0f / 900);
+    // The bars painted for another record in between are painted back.
+    army->UpdateHpProgress(*hit);
+    next([](ArmyShowInfo& record) { record.power = record.power; });
+    EXPECT_FLOAT_EQ(hull->value(), 300.0f / 900);
+
+    // A new name on both plates, and an owner of another colour.
+    next([](ArmyShowInfo& record) { record.name = "Wardens"; });
+    EXPECT_EQ(name->Text(), "Wardens");
+    EXPECT_EQ(nearName->Text(), "Wardens");
+    next([](ArmyShowInfo& record) { record.id = kPlayerId; });
+    EXPECT_NE(name->GetColor(), GalaxyColor::neutralIconColor);
+    EXPECT_EQ(name->GetColor(), icon->GetColor());
+    EXPECT_EQ(nearName->GetColor(), icon->GetColor());
+    army->GetNode()->Destroy();
+}
+
 TEST_F(GalaxyFleetTest, APooledFleetObjectTakesNoLateAllianceTagOfTheFleetBefore) {
     auto allied = Fleet("77_1", 0, 1000, Now(), 100);
     allied->union_id = 10501;
