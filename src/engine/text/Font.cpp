@@ -85,6 +85,14 @@ public:
         return m_Rasterizer;
     }
 
+    /// A font file, mapped once however many fonts read it (a weight thickened from the regular one, another face
+    /// of a collection), so that a page which several of them touch is resident once. A new reference.
+    hb_blob_t* File(const std::string& path) {
+        const auto [entry, isNew] = m_Files.try_emplace(path);
+        if (isNew) entry->second.reset(hb_blob_create_from_file(path.c_str()));
+        return hb_blob_reference(entry->second.get());
+    }
+
 private:
     Font* OpenBest(FcPattern* pattern, bool bold) {
         FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
@@ -108,6 +116,7 @@ private:
 
     std::map<std::tuple<std::string, int, bool>, Font> m_Fonts;
     std::map<std::pair<std::string_view, bool>, Font*> m_Families;
+    std::map<std::string, Owned<hb_blob_t, hb_blob_destroy>> m_Files;
     FT_Library m_Rasterizer = nullptr;
 };
 
@@ -213,7 +222,7 @@ Font* Font::Fallback(char32_t character, bool bold) {
 Font::Font(std::string path, int faceIndex, bool thicken)
     : m_Path(std::move(path)), m_FaceIndex(faceIndex), m_Thicken(thicken) {
     // HarfBuzz answers a missing or damaged file with an empty font, which has no characters.
-    const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(m_Path.c_str()));
+    const Owned<hb_blob_t, hb_blob_destroy> file(FontLibrary::Get().File(m_Path));
     const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), faceIndex));
     m_Colored = hb_ot_color_has_png(face.get());
     m_Shaper = hb_font_create(face.get());
@@ -221,8 +230,9 @@ Font::Font(std::string path, int faceIndex, bool thicken)
 }
 
 Font::~Font() {
-    hb_font_destroy(m_Shaper);
+    // The rasteriser's face reads the file that the shaper holds, so it goes first.
     FT_Done_Face(m_Face.value_or(nullptr));
+    hb_font_destroy(m_Shaper);
 }
 
 std::optional<uint32_t> Font::GlyphOf(char32_t character) const {
@@ -264,8 +274,14 @@ GlyphImage Font::Rasterize(uint32_t glyph, float size, float outline) {
 
 FT_FaceRec_* Font::Face() {
     if (!m_Face) {
+        // Read from the shaper's mapping of the file rather than a second one: a page that both touch (the character
+        // map, the metrics) is then resident once.
+        const Owned<hb_blob_t, hb_blob_destroy> file(hb_face_reference_blob(hb_font_get_face(m_Shaper)));
+        unsigned int length = 0;
+        const char* bytes = hb_blob_get_data(file.get(), &length);
         FT_Face face = nullptr;
-        if (FT_New_Face(FontLibrary::Get().Rasterizer(), m_Path.c_str(), m_FaceIndex, &face))
+        if (FT_New_Memory_Face(FontLibrary::Get().Rasterizer(), reinterpret_cast<const FT_Byte*>(bytes),
+                               static_cast<FT_Long>(length), m_FaceIndex, &face))
             Log::Error("Cannot read the font \"{}\"", m_Path);
         m_Face = face;
     }

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <map>
 #include <random>
 
 namespace zen {
@@ -164,6 +166,26 @@ TEST(TextLayout, SurvivesAnyBytesInAnyBox) {
         EXPECT_LE(layout.OffsetAt({5, 5}), text.size());
         EXPECT_TRUE(std::isfinite(layout.CaretAt(random() % 40).x));
     }
+}
+
+// Whatever both the shaper and the rasteriser read of a font file, and a regular and a thickened weight of one file,
+// is in memory once.
+TEST(Font, EachFileIsMappedOnceHoweverManyFontsReadIt) {
+    for (const char32_t character : {U'a', U'\u661f', U'\u0e01'}) {
+        for (const bool bold : {false, true}) {
+            Font* font = Font::Fallback(character, bold);
+            ASSERT_TRUE(font);
+            EXPECT_FALSE(font->Rasterize(*font->GlyphOf(character), 30).pixels.empty());
+        }
+    }
+    std::map<std::string, int> mappings;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::string path = line.substr(std::min(line.find('/'), line.size()));
+        if (path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc")) ++mappings[path];
+    }
+    EXPECT_GE(mappings.size(), 2u);
+    for (const auto& [path, count] : mappings) EXPECT_EQ(count, 1) << path;
 }
 
 TEST(GlyphAtlas, AFullTextureStaysValidForThoseWhoHoldIt) {
