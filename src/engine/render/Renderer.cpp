@@ -129,7 +129,7 @@ void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(te
 /// at most `kCornerLitTurn` across one: the pixels between then take the light that they would have worked out, but for
 /// a few levels.
 constexpr float kCornerLitPixels = 12;
-constexpr float kCurvedCornerLitPixels = 3;
+constexpr float kCurvedCornerLitPixels = 8;
 constexpr float kCornerLitTurn = 0.02f;
 
 /// Whether the copies of a mesh at the places look the same lit at their corners as at each pixel.

@@ -768,7 +768,7 @@ TEST_F(Drawing, SmallCopiesLitAtTheirCornersLookAsLitAtEachPixel) {
     for (const Ref<MeshDrawable>& drawable : Scene::FindComponents<MeshDrawable>()) {
         drawable->GetNode()->SetActive(drawable->GetNode()->Name() == "S5");
     }
-    Scene::Find("S5")->SetLocalScale({2, 2, 2});
+    Scene::Find("S5")->SetLocalScale({4, 4, 4});
     EXPECT_EQ(compare().first, 0);
 }
 
