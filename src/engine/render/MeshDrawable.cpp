@@ -57,7 +57,10 @@ Bounds MeshDrawable::WorldBounds() const {
 
 float MeshDrawable::PixelsPerUnitIn(const Viewpoint& view, const Mesh& mesh, const Material& material,
                                     const Mat4& world) const {
-    const Bounds bounds = mesh.LocalBounds().Transformed(world);
+    // Asked for some thousands of meshes a frame, most of which the sphere below tells out of sight at once: worked
+    // out here, the box stays in registers for that test rather than coming back through memory from a call.
+    Bounds bounds;
+    [[clang::always_inline]] bounds = mesh.LocalBounds().Transformed(world);
     const float size = glm::length(bounds.Extents());
     const bool halo = material.GetShader()->extra != nullptr;
     const float radius = size * (halo ? kHaloReach : 1);
