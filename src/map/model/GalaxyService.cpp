@@ -348,20 +348,19 @@ void GalaxyService::updateFightInfo(const Ptr<FightResult>& info) {
             if (pair->attack_node) take(pair->attack_node->army_index);
         }
     };
-    const auto keyed = [](const auto& tickets, const auto& key, std::vector<int64_t>& into) {
-        for (auto [at, end] = tickets.equal_range(key); at != end; ++at) into.push_back(at->second);
-    };
     const bool buildings = info->map_center_node || !info->map_union_build_node.Empty() || !info->map_city_node.Empty();
 
     // A notice of one fight reaches its bar and its two or three fleets: room for them is made once.
     constexpr size_t kUsualListeners = 4;
     std::vector<int64_t> bars;
     bars.reserve(kUsualListeners);
-    keyed(m_WatchedAreas, info->fight_area, bars);
-    eachNamed([&](const std::string& index) { keyed(m_WatchedFleets, index, bars); });
+    for (auto [at, end] = m_WatchedAreas.equal_range(info->fight_area); at != end; ++at) bars.push_back(at->second);
     std::vector<int64_t> named;
     named.reserve(kUsualListeners);
-    eachNamed([&](const std::string& index) { keyed(m_FightFleets, index, named); });
+    eachNamed([&](const std::string& index) {
+        for (auto [at, end] = m_FleetTickets.equal_range(index); at != end; ++at)
+            (at->second.bar ? bars : named).push_back(at->second.ticket);
+    });
     if (buildings) {
         for (const auto& [ticket, listener] : m_FightListeners) {
             if (listener.building || listener.bar) (listener.bar ? bars : named).push_back(ticket);
@@ -408,16 +407,26 @@ int64_t GalaxyService::ListenToAreaFights(const FightHandler& handler) {
     return ticket;
 }
 
+namespace {
+
+/// Erases the first entry under `key` that `is` picks.
+template <class Map, class Key, class Pick>
+void EraseFirst(Map& map, const Key& key, const Pick& is) {
+    for (auto [at, end] = map.equal_range(key); at != end; ++at) {
+        if (!is(at->second)) continue;
+        map.erase(at);
+        return;
+    }
+}
+
+} // namespace
+
 void GalaxyService::UnwatchFightArea(int64_t ticket, FightListener& bar) {
-    const auto forget = [ticket](auto& tickets, const auto& key) {
-        for (auto [at, end] = tickets.equal_range(key); at != end; ++at) {
-            if (at->second != ticket) continue;
-            tickets.erase(at);
-            return;
-        }
-    };
-    forget(m_WatchedAreas, bar.area);
-    for (const std::string& fleet : bar.fleets) forget(m_WatchedFleets, fleet);
+    EraseFirst(m_WatchedAreas, bar.area, [ticket](int64_t each) { return each == ticket; });
+    for (const std::string& fleet : bar.fleets) {
+        EraseFirst(m_FleetTickets, fleet,
+                   [ticket](const FleetTicket& each) { return each.bar && each.ticket == ticket; });
+    }
     bar.area = 0;
     bar.fleets.Clear();
 }
@@ -431,7 +440,7 @@ void GalaxyService::SetFightAreaWatch(int64_t ticket, uint64_t area, const List<
     bar.area = area;
     bar.fleets = fleets;
     m_WatchedAreas.emplace(area, ticket);
-    for (const std::string& fleet : fleets) m_WatchedFleets.emplace(fleet, ticket);
+    for (const std::string& fleet : fleets) m_FleetTickets.emplace(fleet, FleetTicket{.ticket = ticket, .bar = true});
 }
 
 void GalaxyService::SetFightFleetIndex(int64_t ticket, const std::string* index) {
@@ -440,16 +449,13 @@ void GalaxyService::SetFightFleetIndex(int64_t ticket, const std::string* index)
     std::optional<std::string>& fleet = found->second.fleet;
     if (index ? fleet == *index : !fleet) return;
     if (fleet) {
-        for (auto [at, end] = m_FightFleets.equal_range(*fleet); at != end; ++at) {
-            if (at->second != ticket) continue;
-            m_FightFleets.erase(at);
-            break;
-        }
+        EraseFirst(m_FleetTickets, *fleet,
+                   [ticket](const FleetTicket& each) { return !each.bar && each.ticket == ticket; });
     }
     fleet.reset();
     if (!index) return;
     fleet = *index;
-    m_FightFleets.emplace(*index, ticket);
+    m_FleetTickets.emplace(*index, FleetTicket{.ticket = ticket});
 }
 
 void GalaxyService::StopListeningToFights(int64_t ticket) {

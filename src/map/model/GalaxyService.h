@@ -171,9 +171,14 @@ private:
 
     /// By ticket, which is the order they began to listen in.
     std::map<int64_t, FightListener> m_FightListeners;
-    std::unordered_multimap<std::string, int64_t> m_FightFleets;
+    /// A fleet that listens under its index, or a bar that watches a fleet.
+    struct FleetTicket {
+        int64_t ticket = 0;
+        bool bar = false;
+    };
+    /// By fleet index, so that a notice looks each fleet it names up once for both.
+    std::unordered_multimap<std::string, FleetTicket> m_FleetTickets;
     std::unordered_multimap<uint64_t, int64_t> m_WatchedAreas;
-    std::unordered_multimap<std::string, int64_t> m_WatchedFleets;
     bool _myCityInited = false;
     int m_RecoveredHP = 0;
 };
