@@ -477,17 +477,32 @@ std::unique_ptr<Canvas::Branch>* Canvas::LastBranchOf(const Node& child, size_t&
             return &m_LastBranches[i];
         }
     }
+    // A woken or new child, which has no branch yet, is looked for as well: the index is made once a build, and
+    // costs a few instructions a branch where a node-based map allocated for each.
+    const auto slotOf = [](const Node* node, size_t mask) {
+        return size_t((uint64_t(reinterpret_cast<uintptr_t>(node)) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+    };
     if (m_LastBranchIndex.empty()) {
+        size_t slots = 2;
+        while (slots < 2 * m_LastBranches.size()) slots *= 2;
+        m_LastBranchIndex.assign(slots, {nullptr, 0});
         for (size_t i = 0; i < m_LastBranches.size(); ++i) {
             if (const Node* node = m_LastBranches[i] ? m_LastBranches[i]->node.Get() : nullptr) {
-                m_LastBranchIndex.emplace(node, i);
+                size_t slot = slotOf(node, slots - 1);
+                while (m_LastBranchIndex[slot].first) slot = (slot + 1) & (slots - 1);
+                m_LastBranchIndex[slot] = {node, uint32_t(i)};
             }
         }
     }
-    const auto found = m_LastBranchIndex.find(&child);
-    if (found == m_LastBranchIndex.end() || !drew(found->second)) return nullptr;
-    next = found->second + 1;
-    return &m_LastBranches[found->second];
+    const size_t mask = m_LastBranchIndex.size() - 1;
+    for (size_t slot = slotOf(&child, mask); m_LastBranchIndex[slot].first; slot = (slot + 1) & mask) {
+        if (m_LastBranchIndex[slot].first != &child) continue;
+        const size_t i = m_LastBranchIndex[slot].second;
+        if (!drew(i)) return nullptr;
+        next = i + 1;
+        return &m_LastBranches[i];
+    }
+    return nullptr;
 }
 
 bool Canvas::StillHolds(Branch& branch, const CanvasState& state) const {

@@ -8,7 +8,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace zen {
@@ -284,7 +283,9 @@ private:
     /// Each on its own, as they go from one build's list to the next.
     std::vector<std::unique_ptr<Branch>> m_Branches;
     std::vector<std::unique_ptr<Branch>> m_LastBranches;
-    std::unordered_map<const Node*, size_t> m_LastBranchIndex;
+    /// Where each of the last build's branches lies in its list, by node: open addressing at most half full, made
+    /// when a build first meets a child out of the last build's order.
+    std::vector<std::pair<const Node*, uint32_t>> m_LastBranchIndex;
     /// What the branch being drawn anew drew before, for its parts to be taken from, and where to look for the next.
     Branch m_Former;
     size_t m_NextPart = 0;
