@@ -213,6 +213,16 @@ bool HeightsSeen(const Mat4& worldToClip, const Bounds& bounds, const Mat4& plac
     return true;
 }
 
+/// How far a box lies from a plane ax + by + cz + d = 0, in the plane's own measure, at its corner furthest along the
+/// plane's way, and at its corner furthest against it.
+float Furthest(const Vec4& plane, const Bounds& box) {
+    return glm::dot(Vec3(plane), box.Center()) + plane.w + glm::dot(glm::abs(Vec3(plane)), box.Extents());
+}
+
+float Nearest(const Vec4& plane, const Bounds& box) {
+    return glm::dot(Vec3(plane), box.Center()) + plane.w - glm::dot(glm::abs(Vec3(plane)), box.Extents());
+}
+
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -324,6 +334,22 @@ struct Renderer::Context {
     Mat4 passToClip{1};
     float clipBottom = -1;
     float clipTop = 1;
+    float clipLeft = -1;
+    float clipRight = 1;
+
+    /// In front of the eye, where w > 0, the planes in a mesh's space at a place beyond which a point is seen below the
+    /// strip (y - bottom w < 0), above it (y - top w > 0), left of the pass (x - left w < 0) and right of it
+    /// (x - right w > 0).
+    struct Sides {
+        Vec4 w, below, above, left, right;
+    };
+    Sides SidesAt(const Mat4& place) const {
+        const Mat4 toClip = cullToClip * place;
+        const Vec4 x(toClip[0][0], toClip[1][0], toClip[2][0], toClip[3][0]);
+        const Vec4 y(toClip[0][1], toClip[1][1], toClip[2][1], toClip[3][1]);
+        const Vec4 w(toClip[0][3], toClip[1][3], toClip[2][3], toClip[3][3]);
+        return {w, y - clipBottom * w, y - clipTop * w, x - clipLeft * w, x - clipRight * w};
+    }
 
     /// While the device's context prepares the strips: how many triangles of copies lie across each row's lower
     /// edge, as the differences from one row to the next, for the strips to meet where few do.
@@ -331,7 +357,7 @@ struct Renderer::Context {
     float passBottom = 0;
     float passHeight = 0;
 
-    /// Of the copies of one call that lie across the strip's edge and are handed over in part: which of the places
+    /// Of the copies of one call that the strip sees only in part and that are handed over in part: which of the places
     /// drawn, and its runs of chunks and their indices in `cutIndices`.
     struct Cut {
         uint32_t place = 0;
@@ -349,7 +375,8 @@ struct Renderer::Context {
     std::vector<uint32_t> cutIndices;
     GpuHandle cutBuffer{GpuHandle::Kind::Buffer};
 
-    /// Whether a copy may be seen in the strip, and whether beyond it too, so that some of its triangles may not.
+    /// Whether a copy may be seen in the strip, and whether beyond its rows or the pass's sides too, so that some of
+    /// its triangles may not.
     enum class Reach { None, Whole, Across };
 
     bool Reaches(const Mesh& mesh, const Mat4& place) { return ReachOf(mesh, place) != Reach::None; }
@@ -357,28 +384,15 @@ struct Renderer::Context {
     /// Adds to `runs` those of the mesh's chunks at the place that may be seen in the strip, and returns true;
     /// false, adding none, where too few would be left out.
     bool AddChunksReaching(const Mesh& mesh, const Mat4& place) {
-        // In front of the eye, where w > 0, a point is seen below the strip where y - bottom w < 0, and above it where
-        // y - top w > 0: each a plane in the mesh's space, and a box lies wholly on one side of a plane where its
-        // corner furthest that way does.
-        const Mat4 toClip = cullToClip * place;
-        const Vec4 y(toClip[0][1], toClip[1][1], toClip[2][1], toClip[3][1]);
-        const Vec4 w(toClip[0][3], toClip[1][3], toClip[2][3], toClip[3][3]);
-        const Vec4 below = y - clipBottom * w;
-        const Vec4 above = y - clipTop * w;
-        const auto furthest = [](const Vec4& plane, const Vec3& center, const Vec3& half) {
-            return glm::dot(Vec3(plane), center) + plane.w + glm::dot(glm::abs(Vec3(plane)), half);
-        };
-        const auto nearest = [](const Vec4& plane, const Vec3& center, const Vec3& half) {
-            return glm::dot(Vec3(plane), center) + plane.w - glm::dot(glm::abs(Vec3(plane)), half);
-        };
+        // A box lies wholly on one side of a plane where its corner furthest that way does.
+        const Sides sides = SidesAt(place);
         const std::span<const Bounds> chunks = mesh.Chunks();
         const size_t first = runs.size();
         size_t leftOut = 0;
         for (uint32_t i = 0; i < uint32_t(chunks.size()); ++i) {
-            const Vec3 center = chunks[i].Center();
-            const Vec3 half = chunks[i].Extents();
-            if (nearest(w, center, half) > 0 &&
-                (furthest(below, center, half) < 0 || nearest(above, center, half) > 0)) {
+            const Bounds& chunk = chunks[i];
+            if (Nearest(sides.w, chunk) > 0 && (Furthest(sides.below, chunk) < 0 || Nearest(sides.above, chunk) > 0 ||
+                                                Furthest(sides.left, chunk) < 0 || Nearest(sides.right, chunk) > 0)) {
                 ++leftOut;
             } else if (runs.size() > first && runs.back()[1] == i) {
                 runs.back()[1] = i + 1;
@@ -420,7 +434,17 @@ struct Renderer::Context {
         if (most < clipBottom || least > clipTop) {
             return Reach::None;
         }
-        return (least < clipBottom || most > clipTop) && !mesh.Chunks().empty() ? Reach::Across : Reach::Whole;
+        if (mesh.Chunks().empty()) {
+            return Reach::Whole;
+        }
+        if (least < clipBottom || most > clipTop) {
+            return Reach::Across;
+        }
+        // Or across the pass's left or right side.
+        const Sides sides = SidesAt(place);
+        return Nearest(sides.left, mesh.LocalBounds()) > 0 && Furthest(sides.right, mesh.LocalBounds()) < 0
+                   ? Reach::Whole
+                   : Reach::Across;
     }
 };
 
@@ -762,6 +786,8 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
                 const float margin = kStripMarginPixels * 2 / float(passHeight);
                 context.clipBottom = float(context.bottom - bottom) * 2 / float(passHeight) - 1 - margin;
                 context.clipTop = float(context.top - bottom) * 2 / float(passHeight) - 1 + margin;
+                context.clipLeft = -1 - kStripMarginPixels * 2 / float(passWidth);
+                context.clipRight = -context.clipLeft;
             } else {
                 context.passBottom = float(bottom);
                 context.passHeight = float(passHeight);
@@ -1478,8 +1504,8 @@ void Renderer::DrawAtPlaces(Context& c, Mesh& mesh, std::span<const Mat4> places
     if (c.cuts.empty()) {
         drawCopies(0, drawn, 0, size_t(count));
     } else {
-        // The copies across the strip's edge are drawn in calls of their own, with only their chunks that reach the
-        // strip, in their turn among the others.
+        // The copies seen in part are drawn in calls of their own, with only their chunks that the strip may see, in
+        // their turn among the others.
         c.cutIndices.clear();
         for (Context::Cut& cut : c.cuts) {
             cut.firstIndex = uint32_t(c.cutIndices.size());

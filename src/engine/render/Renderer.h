@@ -128,8 +128,8 @@ private:
     /// The mesh's own triangles, without the light about a globe.
     void DrawSurface(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst);
     void BindPicture(Context& context, const Material& material);
-    /// Without a sight, all of its triangles. A copy at the place `across`, which lies across a strip's edge, hands
-    /// over only its chunks that reach the strip.
+    /// Without a sight, all of its triangles. A copy at the place `across`, which a strip sees only in part, its rows
+    /// or the pass's sides cutting across it, hands over only its chunks that the strip may see.
     void DrawTriangles(Context& context, Mesh& mesh, const Frame::Sight* sight = nullptr, const Mat4* across = nullptr);
     /// One call for all the places, whose matrices go to the program as attributes.
     void DrawAtPlaces(Context& context, Mesh& mesh, std::span<const Mat4> places, bool nearFirst,
