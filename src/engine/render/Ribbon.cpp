@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zen {
 namespace {
@@ -50,6 +55,8 @@ public:
         m_Lanes = Split(m_Sides);
 #endif
     }
+
+    const std::array<Vec4, 6>& Planes() const { return m_Sides; }
 
     /// What `MayBeInSight` answers for the box of this middle and half size, grown already by its margin.
     bool MayHold(const Vec3& center, const Vec3& extents) const {
@@ -332,11 +339,7 @@ void Ribbon::FindRuns(const Viewpoint& view, size_t pointCount) {
     // Each run's box as `MayBeSeen` tells it, the sides of the view worked out once for them all.
     const Sides sides(view.worldToClip);
     const auto screenHeight = float(Screen::Height());
-    for (size_t run = 0; run < m_RunBoxes.size(); ++run) {
-        const RunBox& box = m_RunBoxes[run];
-        if (!sides.MayHold(box.center, box.extents + Widest(view, box.center, box.reach, screenHeight))) {
-            continue;
-        }
+    const auto take = [&](size_t run) {
         // The rows at both ends of the run's segments; a run that follows one in sight goes on from its last row.
         const auto first = uint32_t(run * kRun);
         const auto end = uint32_t(std::min(run * kRun + kRun, last) + 1);
@@ -344,6 +347,71 @@ void Ribbon::FindRuns(const Viewpoint& view, size_t pointCount) {
             m_Runs.back().rows = end - m_Runs.back().first;
         } else {
             m_Runs.push_back({first, end - first});
+        }
+    };
+    size_t run = 0;
+#if defined(__SSE2__)
+    if (m_RunBoxes.size() >= 4) {
+        // Four boxes at a time, a box a lane, each worked out in the order of `Widest` and `Sides::MayHold`, so that
+        // each answer is the same. `std::max(a, b)` keeps a unless a < b, as `_mm_max_ps(b, a)` does.
+        static_assert(sizeof(RunBox) == 7 * sizeof(float) && offsetof(RunBox, reach) == 3 * sizeof(float) &&
+                      offsetof(RunBox, extents) == 4 * sizeof(float));
+        const auto splat = [](float value) { return _mm_set1_ps(value); };
+        struct Spread {
+            __m128 x, y, z, w, absX, absY, absZ;
+        };
+        std::array<Spread, 6> planes;
+        for (size_t side = 0; side < planes.size(); ++side) {
+            const Vec4& plane = sides.Planes()[side];
+            planes[side] = {splat(plane.x),           splat(plane.y),           splat(plane.z),          splat(plane.w),
+                            splat(std::abs(plane.x)), splat(std::abs(plane.y)), splat(std::abs(plane.z))};
+        }
+        const __m128 eyeX = splat(view.position.x), eyeY = splat(view.position.y), eyeZ = splat(view.position.z);
+        const __m128 forwardX = splat(view.forward.x), forwardY = splat(view.forward.y),
+                     forwardZ = splat(view.forward.z);
+        const __m128 near = splat(view.near), perUnit = splat(view.pixelsPerUnit);
+        const __m128 flatPixel = splat(1 / view.pixelsPerUnit);
+        const __m128 widest = splat(std::max(m_StartWidth, m_EndWidth)), screen = splat(screenHeight);
+        const __m128 design = splat(kDesignHeight), two = splat(2), zero = _mm_setzero_ps();
+        for (; run + 4 <= m_RunBoxes.size(); run += 4) {
+            const float* at = &m_RunBoxes[run].center.x;
+            __m128 x = _mm_loadu_ps(at), y = _mm_loadu_ps(at + 7), z = _mm_loadu_ps(at + 14),
+                   reach = _mm_loadu_ps(at + 21);
+            _MM_TRANSPOSE4_PS(x, y, z, reach);
+            __m128 again = _mm_loadu_ps(at + 3), wideX = _mm_loadu_ps(at + 10), wideY = _mm_loadu_ps(at + 17),
+                   wideZ = _mm_loadu_ps(at + 24);
+            _MM_TRANSPOSE4_PS(again, wideX, wideY, wideZ);
+            const __m128 depth = _mm_add_ps(
+                _mm_add_ps(_mm_mul_ps(_mm_sub_ps(x, eyeX), forwardX), _mm_mul_ps(_mm_sub_ps(y, eyeY), forwardY)),
+                _mm_mul_ps(_mm_sub_ps(z, eyeZ), forwardZ));
+            const __m128 pixel =
+                view.orthographic ? flatPixel : _mm_div_ps(_mm_max_ps(near, _mm_add_ps(depth, reach)), perUnit);
+            const __m128 unit = m_WidthInPixels ? _mm_div_ps(_mm_mul_ps(pixel, screen), design) : splat(1);
+            const __m128 band = _mm_add_ps(_mm_max_ps(_mm_mul_ps(two, pixel), _mm_mul_ps(widest, unit)), pixel);
+            wideX = _mm_add_ps(wideX, band), wideY = _mm_add_ps(wideY, band), wideZ = _mm_add_ps(wideZ, band);
+            __m128 beyond = zero;
+            for (const Spread& plane : planes) {
+                const __m128 along = _mm_add_ps(
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(plane.x, x), _mm_mul_ps(plane.y, y)), _mm_mul_ps(plane.z, z)),
+                    plane.w);
+                const __m128 grown =
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(plane.absX, wideX), _mm_mul_ps(plane.absY, wideY)),
+                               _mm_mul_ps(plane.absZ, wideZ));
+                beyond = _mm_or_ps(beyond, _mm_cmplt_ps(_mm_add_ps(along, grown), zero));
+            }
+            const int out = _mm_movemask_ps(beyond);
+            for (size_t lane = 0; lane < 4; ++lane) {
+                if ((out >> lane & 1) == 0) {
+                    take(run + lane);
+                }
+            }
+        }
+    }
+#endif
+    for (; run < m_RunBoxes.size(); ++run) {
+        const RunBox& box = m_RunBoxes[run];
+        if (sides.MayHold(box.center, box.extents + Widest(view, box.center, box.reach, screenHeight))) {
+            take(run);
         }
     }
 }
