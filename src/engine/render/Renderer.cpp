@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "base/Numbers.h"
+#include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
@@ -27,6 +29,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace zen {
 namespace {
@@ -156,6 +159,28 @@ bool LooksLitAtCorners(const Viewpoint& view, const Mesh& mesh, const Lighting& 
         }
     }
     return true;
+}
+
+/// What a globe's halo is drawn on: the octagon about the circle where its light ends, in the coordinates of the
+/// square about that circle (x and y from -0.5 to 0.5, wound as that square is). Beyond the circle the halo adds
+/// nothing, and the octagon leaves out 17 % of the square's pixels.
+Mesh& HaloOctagon() {
+    static const Ptr<Mesh> octagon = [] {
+        constexpr uint32_t kCorners = 8;
+        const float reach = 0.5f / std::cos(kPi / kCorners);
+        std::vector<MeshVertex> corners;
+        for (uint32_t i = 0; i < kCorners; ++i) {
+            const float angle = (0.5f - float(i)) * 2 * kPi / kCorners;
+            corners.push_back(
+                {.position = {reach * std::cos(angle), reach * std::sin(angle), 0}, .normal = {0, 0, -1}});
+        }
+        std::vector<uint32_t> indices;
+        for (uint32_t i = 1; i + 1 < kCorners; ++i) {
+            indices.insert(indices.end(), {0, i, i + 1});
+        }
+        return New<Mesh>(std::move(corners), std::move(indices));
+    }();
+    return *octagon;
 }
 
 /// The pixels of a pass: left, bottom, width and height.
@@ -1205,7 +1230,7 @@ void Renderer::DrawMesh(Context& c, const Frame::Command& command, const Viewpoi
     if (shader.extra) {
         SetState(Blend::Additive, command.occlusion);
         UseForMesh(*shader.extra, command, view);
-        DrawTriangles(c, *StockMesh(Shape::Quad));
+        DrawTriangles(c, HaloOctagon());
     }
 }
 

@@ -811,12 +811,13 @@ TEST_F(Drawing, OnlyCopiesWhoseMeshReachesIntoSightAreDrawn) {
     EXPECT_NE(At(*sliver, kSide - 1, kSide / 2), 0u);
     EXPECT_EQ(At(*sliver, kSide - 3, kSide / 2), 0u);
 
-    // The sun itself, beyond the edge, is left out: only its halo's two triangles are drawn, until it comes in.
+    // The sun itself, beyond the edge, is left out: only its halo's octagon, six triangles, is drawn, until it comes
+    // in.
     bar->SetActive(false);
     const Ref<Node> sun = Scene::Find("Sun");
     sun->SetLocalPosition({0, 1.25f, 0});
     EXPECT_NE(At(*m_Engine.Screenshot(), kSide / 2, 0), 0u);
-    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().meshTriangles, 2u);
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().meshTriangles, 6u);
     sun->SetLocalPosition({0, 1.1f, 0});
     m_Engine.Screenshot();
     EXPECT_GT(m_Engine.GetRenderer().LastFrame().meshTriangles, 100u);
