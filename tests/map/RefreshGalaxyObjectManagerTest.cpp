@@ -1,5 +1,7 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "alliance/scene/SpaceBuildingSession.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lookout.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
@@ -101,6 +103,54 @@ TEST_F(RefreshGalaxyObjectManagerTest, LeavingTheSceneClearsTheCells) {
     Frame();
     EXPECT_TRUE(GalaxyService::GetInstance()->mapInfoDic().Empty());
     EXPECT_FALSE(RefreshGalaxyObjectManager::HasInstance());
+}
+
+// Objects that the widened view comes upon before anything of them can show wake a few a frame rather than all in the
+// same frame; those that the view itself may show wake at once.
+TEST_F(RefreshGalaxyObjectManagerTest, ObjectsNearingTheViewWakeAFewAFrameAndThoseInItAtOnce) {
+    const Ref<Node> eye =
+        Template(
+            "Eye",
+            R"(<Node tag="MainCamera" rot="90 0 0"><Camera orthographic="true" size="3000" near="1" far="9000"/></Node>)")
+            .Instantiate();
+    const Ref<Camera> camera = eye->GetComponent<Camera>();
+    const auto look = [&](float x) { eye->SetPosition({x, 4000, 0}); };
+    look(0);
+    Frame();
+    const auto near = [&](const Viewpoint& view, float x) {
+        const Vec3 at{x, 0, 0};
+        return Lookout::MayBeSeen(view, {&at, 1}, RefreshGalaxyObjectManager::kRestReach);
+    };
+    // The first square beyond all that the view may show of an object.
+    float edge = 0;
+    while (near(camera->View(), edge)) edge += 10;
+    edge = std::ceil(edge / RefreshGalaxyObjectManager::kRestSquare) * RefreshGalaxyObjectManager::kRestSquare + 5;
+    ASSERT_TRUE(near(*Lookout::ViewsOf(camera).comeIn, edge + 50));
+
+    look(-40000);
+    Frame();
+    List<Ptr<MapCityNode>> cities;
+    for (int i = 0; i < 6; ++i) cities.Add(City(10 + i, edge + float(i) * 10));
+    Cities(cities);
+    Pass(2);
+    ASSERT_EQ(Objects(), 6);
+    const auto awake = [&] {
+        return manager->getMapObjectList().CountIf(
+            [](const Ref<Node>& object) { return object && !object->GetComponent<GalaxyObjectBase>()->resting(); });
+    };
+    ASSERT_EQ(awake(), 0);
+
+    look(0);
+    for (const int expected : {2, 4, 6, 6}) {
+        Frame();
+        EXPECT_EQ(awake(), expected);
+    }
+    look(-40000);
+    Frame();
+    EXPECT_EQ(awake(), 0);
+    look(edge);
+    Frame();
+    EXPECT_EQ(awake(), 6);
 }
 
 // A station and a deposit far from the view rest: nothing of them is drawn or ticks, yet the map finds them, the

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace zen {
 namespace {
@@ -144,6 +145,8 @@ void RefreshGalaxyObjectManager::restOutOfView() {
     const bool near = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
     const float reach = near ? kRestReachNear : kRestReach;
     const Lookout::Widened views = Lookout::ViewsOf(m_Camera);
+    int wakes = kWakesAFrame;
+    std::optional<Viewpoint> exact;
     for (RestSquare& square : m_RestSquares) {
         // Most squares lie far from the view, as the ball round them tells at once; the others are told by their box.
         const Viewpoint& view = *(square.seen ? views.goOut : views.comeIn);
@@ -159,15 +162,32 @@ void RefreshGalaxyObjectManager::restOutOfView() {
         }
         const bool changed = std::exchange(square.seen, seen) != seen;
         if (!changed && square.settled) continue;
-        for (const Ref<GalaxyObjectBase>& object : square.objects) {
-            if (!object) continue;
-            if (seen) {
-                object->wake();
-            } else {
-                object->rest();
+        if (!seen) {
+            for (const Ref<GalaxyObjectBase>& object : square.objects) {
+                if (object) object->rest();
             }
+            square.settled = true;
+            continue;
         }
+        // A square that the view itself may show wakes whole at once; one only the widened view has come upon wakes
+        // a few objects a frame, each still before anything of it can show.
+        if (!exact) exact = m_Camera->View();
+        const std::array<Vec3, 8> corners{
+            Vec3{square.low.x, square.low.y, square.low.z},   Vec3{square.high.x, square.low.y, square.low.z},
+            Vec3{square.low.x, square.high.y, square.low.z},  Vec3{square.high.x, square.high.y, square.low.z},
+            Vec3{square.low.x, square.low.y, square.high.z},  Vec3{square.high.x, square.low.y, square.high.z},
+            Vec3{square.low.x, square.high.y, square.high.z}, Vec3{square.high.x, square.high.y, square.high.z}};
+        const bool showing = Lookout::MayBeSeen(*exact, corners, reach);
         square.settled = true;
+        for (const Ref<GalaxyObjectBase>& object : square.objects) {
+            if (!object || !object->resting()) continue;
+            if (!showing && wakes <= 0) {
+                square.settled = false;
+                break;
+            }
+            object->wake();
+            --wakes;
+        }
     }
 }
 

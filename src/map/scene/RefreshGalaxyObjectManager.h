@@ -68,6 +68,9 @@ private:
         /// Whether every object in it is as the sight says.
         bool settled = true;
     };
+    /// Objects of a square that the widened view has come upon, but whose models, labels and effects cannot show yet,
+    /// wake at most this many a frame rather than all in the frame the square is first seen.
+    static constexpr int kWakesAFrame = 2;
 
     void OnStart() override;
     void OnUpdate() override;
