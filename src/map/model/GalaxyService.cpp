@@ -350,13 +350,13 @@ void GalaxyService::updateFightInfo(const Ptr<FightResult>& info) {
     };
     const bool buildings = info->map_center_node || !info->map_union_build_node.Empty() || !info->map_city_node.Empty();
 
-    // A notice of one fight reaches its bar and its two or three fleets: room for them is made once.
-    constexpr size_t kUsualListeners = 4;
-    std::vector<int64_t> bars;
-    bars.reserve(kUsualListeners);
+    // A notice of one fight reaches its bar and its two or three fleets: the lists take the room the last notice's
+    // left (a notice that a handler's call brings in meanwhile finds none, and makes its own).
+    std::vector<int64_t> bars = std::exchange(m_SpareBars, {});
+    std::vector<int64_t> named = std::exchange(m_SpareNamed, {});
+    bars.clear();
+    named.clear();
     for (auto [at, end] = m_WatchedAreas.equal_range(info->fight_area); at != end; ++at) bars.push_back(at->second);
-    std::vector<int64_t> named;
-    named.reserve(kUsualListeners);
     eachNamed([&](const std::string& index) {
         for (auto [at, end] = m_FleetTickets.equal_range(index); at != end; ++at)
             (at->second.bar ? bars : named).push_back(at->second.ticket);
@@ -368,6 +368,8 @@ void GalaxyService::updateFightInfo(const Ptr<FightResult>& info) {
     }
     TellFightListeners(bars, info);
     TellFightListeners(named, info);
+    m_SpareBars = std::move(bars);
+    m_SpareNamed = std::move(named);
 }
 
 void GalaxyService::TellFightListeners(std::vector<int64_t>& tickets, const Ptr<FightResult>& info) {

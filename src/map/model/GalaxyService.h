@@ -179,6 +179,8 @@ private:
     /// By fleet index, so that a notice looks each fleet it names up once for both.
     std::unordered_multimap<std::string, FleetTicket> m_FleetTickets;
     std::unordered_multimap<uint64_t, int64_t> m_WatchedAreas;
+    /// The room of the last notice's lists of tickets, for the next notice to take.
+    std::vector<int64_t> m_SpareBars, m_SpareNamed;
     bool _myCityInited = false;
     int m_RecoveredHP = 0;
 };
