@@ -19,6 +19,10 @@
 #include <limits>
 #include <tuple>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zen {
 namespace {
 
@@ -725,7 +729,20 @@ bool Frame::JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4
     }
     // Mirrored copies wind their triangles the other way round, so they go apart.
     const auto sameLight = [&](const Lighting& other) {
+#if defined(__SSE2__)
+        // Its twenty numbers compared as numbers four at a time, as one by one.
+        static_assert(sizeof(Lighting) == 20 * sizeof(float) && offsetof(Lighting, color) == 8 * sizeof(float) &&
+                      offsetof(Lighting, ambient) == 16 * sizeof(float) && sizeof(Color) == 4 * sizeof(float));
+        const auto* mine = reinterpret_cast<const float*>(&lighting);
+        const auto* theirs = reinterpret_cast<const float*>(&other);
+        __m128 equal = _mm_cmpeq_ps(_mm_loadu_ps(mine), _mm_loadu_ps(theirs));
+        for (int four = 4; four < 20; four += 4) {
+            equal = _mm_and_ps(equal, _mm_cmpeq_ps(_mm_loadu_ps(mine + four), _mm_loadu_ps(theirs + four)));
+        }
+        return _mm_movemask_ps(equal) == 0xF;
+#else
         return other.place == lighting.place && other.color == lighting.color && other.ambient == lighting.ambient;
+#endif
     };
     const auto first = std::lower_bound(m_SolidRun.begin(), m_SolidRun.end(), std::pair(&mesh, size_t(0)));
     for (auto found = first; found != m_SolidRun.end() && found->first == &mesh; ++found) {
