@@ -11,6 +11,8 @@
 #include "ui/pools/ObjectPool.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -47,6 +49,40 @@ int OrderKeyFor(const ArmyShowInfo& info, int uid) {
 }
 
 std::string TemplateName() { return GalaxySession::isMiniGalaxyScene() ? "GalaxyObjectArmyMini" : "GalaxyObjectArmy"; }
+
+/// The places of a few hundred addresses, found again at once: open addressing over at least twice as many slots, each
+/// address spread over them by Fibonacci hashing.
+class Places {
+public:
+    explicit Places(size_t count) {
+        const size_t slots = std::bit_ceil(std::max<size_t>(2 * count, 16));
+        m_Shift = 64 - std::countr_zero(slots);
+        m_Slots.assign(slots, {});
+    }
+    void Add(const void* key, int place) {
+        size_t at = SlotOf(key);
+        while (m_Slots[at].key) at = (at + 1) & (m_Slots.size() - 1);
+        m_Slots[at] = {key, place};
+    }
+    /// The place given with the first of `key`, or -1.
+    int Find(const void* key) const {
+        for (size_t at = SlotOf(key); m_Slots[at].key; at = (at + 1) & (m_Slots.size() - 1)) {
+            if (m_Slots[at].key == key) return m_Slots[at].place;
+        }
+        return -1;
+    }
+
+private:
+    size_t SlotOf(const void* key) const {
+        return size_t((reinterpret_cast<uintptr_t>(key) * uint64_t{0x9E3779B97F4A7C15}) >> m_Shift);
+    }
+    struct Slot {
+        const void* key = nullptr;
+        int place = -1;
+    };
+    std::vector<Slot> m_Slots;
+    int m_Shift = 0;
+};
 
 /// Shared by every manager, so that the revision of one is never that of another.
 uint64_t g_LastLookupRevision = 0;
@@ -131,6 +167,10 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
         if (const Ref<GalaxyObjectArmy> army = getArmyObjectByDex(index)) told.push_back(army.Get());
     }
     std::ranges::sort(told);
+    if (OnlyHandOver(told)) {
+        ++_updateTime;
+        return;
+    }
 
     // What this notice does, record by record in the map's order: a fleet without an object gets one, and the object
     // of one named takes its record. Every other record only counts its object as staying.
@@ -193,6 +233,68 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
         }
     }
     ++_updateTime;
+}
+
+bool RefreshGalaxyArmyManager::OnlyHandOver(const std::vector<const GalaxyObjectArmy*>& told) {
+    // A round of a fight's losses names a hundred fleets, and none comes or goes: each listed object still shows a
+    // record that the map holds, in this galaxy, or was named and the map holds its fleet's record in this galaxy,
+    // and every record of this galaxy is shown by one of them. The map holds each fleet under its own index and
+    // only once, so then every object stays, none is to be made, and each named one is the object that its record
+    // would find: the records are told apart by where they lie, without a look-up by index for each of them.
+    const Ptr<GalaxyService> map = GalaxyService::GetInstance();
+    const int s = GalaxyCreator::S();
+    const bool everyFleet = ShowsEveryFleet(s);
+    // Each record of the map, in the map's order: whether it lies in this galaxy, and whether an object shows it.
+    struct Held {
+        bool inGalaxy;
+        bool shown = false;
+    };
+    std::vector<Held> held;
+    std::vector<const ArmyShowInfo*> records;
+    int inGalaxy = 0;
+    map->EachArmy([&](const Ptr<ArmyShowInfo>& info) {
+        const bool in = everyFleet || RoutedIn(*info, s);
+        held.push_back({in});
+        records.push_back(info.Get());
+        inGalaxy += in ? 1 : 0;
+    });
+    Places places(records.size());
+    for (size_t at = 0; at < records.size(); ++at) places.Add(records[at], int(at));
+    Places named(told.size());
+    for (const GalaxyObjectArmy* const army : told) named.Add(army, 0);
+
+    struct Handed {
+        int key;
+        int at;
+        Ref<GalaxyObjectArmy> army;
+        Ptr<ArmyShowInfo> info;
+    };
+    std::vector<Handed> handed;
+    const int uid = LoginService::GetInstance()->UID();
+    const Ref<GalaxyObjectArmy>* const armies = _armies.Data();
+    for (int i = 0; i < _armies.Count(); ++i) {
+        // A component that lives is on its node, which lives: the object of each listed fleet.
+        const Ref<GalaxyObjectArmy>& army = armies[i];
+        const ArmyShowInfo* const shown = army ? army->data().Get() : nullptr;
+        if (!shown) return false;
+        const bool isNamed = named.Find(army.Get()) >= 0;
+        // A named one takes the record that the map now holds for its fleet; any other still shows the map's own.
+        Ptr<ArmyShowInfo> next = isNamed ? map->getArmyInfoByIndex(shown->index) : nullptr;
+        if (isNamed && !next) return false;
+        const int at = places.Find(isNamed ? next.Get() : shown);
+        if (at < 0 || !held[size_t(at)].inGalaxy || held[size_t(at)].shown) return false;
+        held[size_t(at)].shown = true;
+        --inGalaxy;
+        if (isNamed) handed.push_back({OrderKeyFor(*next, uid), at, army, std::move(next)});
+    }
+    if (inGalaxy != 0) return false;
+    // By key, and fleets of one key in the order the map holds them.
+    std::ranges::sort(handed,
+                      [](const Handed& a, const Handed& b) { return std::tie(a.key, a.at) < std::tie(b.key, b.at); });
+    for (const Handed& each : handed) {
+        if (each.army) each.army->Setdata(each.info);
+    }
+    return true;
 }
 
 Task RefreshGalaxyArmyManager::startToAddArmy(Ptr<ArmyShowInfo> info, int order) {

@@ -6,6 +6,7 @@
 #include "protocol/Records.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace zen {
 
@@ -42,6 +43,9 @@ private:
     Task Listen();
     Task startToAddArmy(Ptr<ArmyShowInfo> info, int order);
     void realAddArmy(const Ptr<ArmyShowInfo>& info);
+    /// Hands the objects in `told` their fleets' records, if that is all a notice does; does nothing and says so
+    /// otherwise.
+    bool OnlyHandOver(const std::vector<const GalaxyObjectArmy*>& told);
 
     float _startTime = 0;
     int _updateTime = 0;

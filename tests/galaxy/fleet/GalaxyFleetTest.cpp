@@ -454,6 +454,13 @@ TEST_F(GalaxyFleetManagerTest, ANoticeDropsTheFleetsThatLeftWhateverElseItBrings
     Notice({"77_4"});
     EXPECT_EQ(names(), (List<std::string>{"77_3", "77_4"}));
     EXPECT_EQ(third->data(), renamed);
+    // Every object shows its fleet's record but the one named, which takes its new one.
+    const auto onwards = Fleet("77_4", 0, 700, Now(), 60);
+    Add(onwards);
+    Notice({"77_4", "77_4"});
+    EXPECT_EQ(manager->getArmyObjectByDex("77_4")->data(), onwards);
+    EXPECT_EQ(third->data(), renamed);
+    EXPECT_EQ(names(), (List<std::string>{"77_3", "77_4"}));
 
     // An object that a pool took back behind the list's back is found for no fleet, and the next notice lists its
     // fleet anew.
