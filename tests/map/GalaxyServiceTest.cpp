@@ -240,6 +240,37 @@ TEST_F(GalaxyServiceTest, StationMoves) {
     EXPECT_TRUE(Map()->IsServerBoomJump);
 }
 
+TEST_F(GalaxyServiceTest, AFightNoticeReachesTheBarsWatchingItsFleetsThenTheFleetsItNamesEachOnceInTheirTurn) {
+    std::string heard;
+    const auto hear = [&heard](char who) {
+        return GalaxyService::FightHandler([&heard, who](const Ptr<FightResult>&) { heard += who; });
+    };
+    const int64_t bar = Map()->ListenToAreaFights(hear('b'));
+    const int64_t first = Map()->ListenToFleetFights(hear('1'));
+    const int64_t second = Map()->ListenToFleetFights(hear('2'));
+    const std::string one = "1_1", two = "2_1", three = "3_1";
+    Map()->SetFightFleetIndex(first, &one);
+    Map()->SetFightFleetIndex(second, &two);
+    Map()->SetFightAreaWatch(bar, 7, {one, two});
+    const auto notice = [&](uint64_t area, std::initializer_list<std::string> names) {
+        heard += "|";
+        const auto result = Share(FightResult{.fight_area = area});
+        for (const std::string& name : names)
+            result->army_result.Add(Share(FightArmyResult{.show_info = Fleet(name, 10)}));
+        Receive(CmdRspNoticeFight{.fight_result = result});
+    };
+    notice(9, {one, one});
+    notice(7, {});
+    Map()->SetFightFleetIndex(first, &three); // the bar still watches the fleet under its old index
+    notice(9, {one});
+    notice(9, {three, two});
+    Map()->SetFightAreaWatch(bar, 8, {two});
+    notice(7, {one});
+    Map()->StopListeningToFights(second);
+    notice(9, {two, three});
+    EXPECT_EQ(heard, "|b1|b|b|b12||b1");
+}
+
 TEST_F(GalaxyServiceTest, StoryResourcesFeedTheCells) {
     const auto notice = [](float x, int left, int speed = 0, int s = kGalaxy) {
         return CmdNoticeInstanceSrcChange{
