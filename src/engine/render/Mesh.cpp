@@ -47,7 +47,7 @@ std::pair<float, float> TriangleWidths(std::span<const MeshVertex> vertices, std
 }
 
 /// A mesh of fewer triangles is handed over whole: leaving some out costs a draw call of its own.
-constexpr size_t kLeastChunks = 4;
+constexpr size_t kLeastChunks = 8;
 
 std::vector<Bounds> ChunkBounds(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
     std::vector<Bounds> chunks;

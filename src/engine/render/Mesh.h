@@ -48,7 +48,7 @@ public:
     /// it as w; none for a triangle too thin to tell. Worked out when first asked for.
     std::span<const Vec4> Fronts();
     /// Triangles in the runs that `Chunks` bounds.
-    static constexpr size_t kChunkTriangles = 32;
+    static constexpr size_t kChunkTriangles = 16;
     /// The box about each run of `kChunkTriangles` triangles in their order, the last run maybe shorter; none for a
     /// mesh of a few runs. A copy that reaches beyond the rows being drawn hands over only the runs that reach them.
     std::span<const Bounds> Chunks() const { return m_Chunks; }
