@@ -582,28 +582,25 @@ Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
     // Each loss of a notice looks for its ship in a hundred fleets: a ship is found among the slots gathered when the
     // fleet was made, and only one that is not there is asked for its component. The slots were gathered node by node
     // in the order of the tree, a node's own together, so a child's slot is looked for first from just after the last
-    // one found: one found there is the child's first slot when the slot before it is another node's.
+    // one found. That one is another child's, and those passed over up to a match are not this child's, so a match
+    // there is the child's first slot; a child whose slots all lie before is looked for there.
     // The ships passed over are read through plain pointers, without a hold taken on each: the squad holds them.
     const std::span<const Ref<GalaxyFightTarget>> slots(m_pGalaxyFightTargetArray.Data(),
                                                         size_t(m_pGalaxyFightTargetArray.Count()));
-    const int count = int(slots.size());
     int next = 0;
-    const auto nodeOf = [&slots](int at) -> const Node* {
-        const GalaxyFightTarget* slot = slots[size_t(at)].Get();
-        return slot ? slot->GetNode().Get() : nullptr;
-    };
     const auto slotOn = [&](const Node& ship) -> const GalaxyFightTarget* {
-        for (int at = next; at < count; ++at) {
-            if (nodeOf(at) != &ship) continue;
-            if (at > 0 && nodeOf(at - 1) == &ship) break;
-            next = at + 1;
-            return slots[size_t(at)].Get();
-        }
-        for (int at = 0; at < count; ++at) {
-            if (nodeOf(at) != &ship) continue;
-            next = at + 1;
-            return slots[size_t(at)].Get();
-        }
+        const auto find = [&](int from, int until) -> const GalaxyFightTarget* {
+            for (int at = from; at < until; ++at) {
+                const GalaxyFightTarget* slot = slots[size_t(at)].Get();
+                if (!slot || slot->GetNode().Get() != &ship) continue;
+                next = at + 1;
+                return slot;
+            }
+            return nullptr;
+        };
+        const int after = next;
+        if (const GalaxyFightTarget* slot = find(after, int(slots.size()))) return slot;
+        if (const GalaxyFightTarget* slot = find(0, after)) return slot;
         return ship.GetComponent<GalaxyFightTarget>().Get();
     };
     for (const Ptr<Node>& child : squad->Children()) {
