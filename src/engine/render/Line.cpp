@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zen {
@@ -16,6 +17,8 @@ constexpr float kLongestSegment = 4;
 constexpr float kFurthestAside = 0.25f;
 /// ...and at least this many are drawn.
 constexpr size_t kFewestSegments = 16;
+/// How many strides that the view left a line keeps what it worked out for.
+constexpr size_t kLevelsKept = 2;
 /// What a line's count of the points seen holds until it first draws.
 constexpr uint64_t kNeverSeen = UINT64_MAX;
 
@@ -162,7 +165,30 @@ float Line::Aside(std::span<const Point> points, int step) {
 
 void Line::DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged, bool lasting) {
     const int stride = Stride(painter.View(), points);
-    unchanged = unchanged && stride == m_Stride;
+    if (!unchanged) {
+        // Those set aside were picked from other points.
+        m_Levels.clear();
+    } else if (stride != m_Stride) {
+        // What was picked and worked out for the stride left is set aside, and that of the stride come to, if the view
+        // left it lately, is taken up again. A stride worked out anew is kept at once, as the view is likely to stay.
+        Level left{m_Stride, std::move(m_Thinned), {}};
+        SwapShape(left.shape);
+        m_Thinned.clear();
+        const auto found =
+            std::find_if(m_Levels.begin(), m_Levels.end(), [&](const Level& level) { return level.stride == stride; });
+        if (found != m_Levels.end()) {
+            m_Thinned = std::move(found->thinned);
+            SwapShape(found->shape);
+            m_Levels.erase(found);
+        } else {
+            unchanged = false;
+            lasting = true;
+        }
+        if (m_Levels.size() == kLevelsKept) {
+            m_Levels.erase(m_Levels.begin());
+        }
+        m_Levels.push_back(std::move(left));
+    }
     m_Stride = stride;
     if (stride == 1) {
         return DrawAlong(painter, points, m_Loop, unchanged, lasting);

@@ -65,6 +65,15 @@ private:
     /// The points drawn last when some were left out, and the stride they were picked with.
     std::vector<Point> m_Thinned;
     int m_Stride = 1;
+    /// The strides that the view lately left, the points picked with each and what the band worked out from them,
+    /// kept while the points stand, so that a line going back to one (as the camera comes and goes about the distance
+    /// at which its stride changes) takes it up rather than working it out again.
+    struct Level {
+        int stride;
+        std::vector<Point> thinned;
+        Shape shape;
+    };
+    std::vector<Level> m_Levels;
 };
 
 } // namespace zen

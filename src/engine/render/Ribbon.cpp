@@ -293,6 +293,20 @@ void Ribbon::DrawClipped(DrawList& stream, const Paint& paint, std::span<const P
     }
 }
 
+void Ribbon::SwapShape(Shape& shape) {
+    std::swap(m_PictureAlong, shape.pictureAlong);
+    std::swap(m_RunBoxes, shape.runBoxes);
+    std::swap(m_Box, shape.box);
+    std::swap(m_Look, shape.look);
+    std::swap(m_Shaped, shape.shaped);
+    std::swap(m_Faced, shape.faced);
+    std::swap(m_FacedKept, shape.facedKept);
+    std::swap(m_FacedStyle, shape.facedStyle);
+    std::swap(m_StyleLastGiven, shape.styleLastGiven);
+    // The rows kept for a list that clips were of the other points.
+    m_KeptSeen = false;
+}
+
 void Ribbon::Reshape(std::span<const Point> points, const Look& look) {
     m_Look = look;
     m_Shaped = true;

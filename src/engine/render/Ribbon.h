@@ -51,6 +51,12 @@ protected:
     /// likely to be those of the next call, so that the rows are kept at once rather than once drawn alike twice.
     void DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged, bool lasting = false);
 
+    /// What a band works out from its points and look alone, and the rows it keeps of them.
+    struct Shape;
+    /// Trades what the band worked out for `shape`, so that a line may set aside what it worked out from one choice of
+    /// its points and take it up again later; the next `DrawAlong` is then told `unchanged` for the points taken up.
+    void SwapShape(Shape& shape);
+
 private:
     /// What the vertices depend on besides the points and the view.
     struct Look {
@@ -88,6 +94,20 @@ private:
         Vec3 extents;
     };
 
+protected:
+    struct Shape {
+        std::vector<float> pictureAlong;
+        std::vector<RunBox> runBoxes;
+        Bounds box;
+        Look look{};
+        bool shaped = false;
+        std::shared_ptr<UnfilledVector<DrawList::Vertex>> faced;
+        bool facedKept = false;
+        std::optional<DrawList::Style> facedStyle;
+        std::optional<DrawList::Style> styleLastGiven;
+    };
+
+private:
     /// False only if no part of the band about the points in the box can show.
     bool MayBeSeen(const Viewpoint& view, const Bounds& box) const;
     /// How far the band may reach out of a box of this middle whose corners lie `reach` from it, seen from the view.

@@ -997,6 +997,70 @@ TEST_F(World, ALongLineSmallOnScreenDrawsFewerPointsAndAllOfThemNear) {
     EXPECT_TRUE(Same(rowsOf(true), near));
 }
 
+// A line that the camera takes back to a thinning it drew lately draws what it drew then and builds nothing, however
+// often the camera comes and goes; once its points changed, each thinning is built anew from them.
+TEST_F(World, ALineBackAtAThinningItDrewLatelyDrawsItAsThenAndBuildsNothing) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    const auto wavy = [](float radius) {
+        List<Vec3> points;
+        for (int i = 0; i <= 1000; ++i) {
+            const float angle = float(i) * 2 * kPi / 1000;
+            points.Add(Vec3{std::cos(angle), std::sin(angle), 0} * radius * (i % 2 == 0 ? 0.997f : 1.003f));
+        }
+        return points;
+    };
+    const Ref<Line> line = Make<Line>({});
+    line->SetWidth(0.05f);
+    line->SetPoints(wavy(1));
+    const auto rowsOf = [&](float distance, bool kept) {
+        camera->GetNode()->SetPosition({0, 0, -distance});
+        const uint64_t before = Ribbon::RowsBuilt();
+        const std::vector<DrawList::Vertex> drawn = DrawnVertices();
+        EXPECT_EQ(Ribbon::RowsBuilt() - before, kept ? 0 : drawn.size() / 4) << distance;
+        return drawn;
+    };
+    // Four thinnings: a few dozen points far, more nearer, all of them near.
+    const std::vector<DrawList::Vertex> farthest = rowsOf(40, false);
+    const std::vector<DrawList::Vertex> far = rowsOf(20, false);
+    const std::vector<DrawList::Vertex> nearer = rowsOf(8, false);
+    const std::vector<DrawList::Vertex> near = rowsOf(2, false);
+    EXPECT_LT(farthest.size(), far.size());
+    EXPECT_LT(far.size(), nearer.size());
+    EXPECT_LT(nearer.size(), near.size());
+    EXPECT_EQ(near.size(), 4u * 1001);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(Same(rowsOf(8, true), nearer));
+        EXPECT_TRUE(Same(rowsOf(2, true), near));
+        EXPECT_TRUE(Same(rowsOf(8, true), nearer));
+    }
+    EXPECT_TRUE(Same(rowsOf(20, true), far));
+    // The two thinnings left last are kept, and one left before them is let go and built again.
+    EXPECT_TRUE(Same(rowsOf(40, false), farthest));
+    EXPECT_TRUE(Same(rowsOf(8, true), nearer));
+    EXPECT_TRUE(Same(rowsOf(20, true), far));
+
+    // Points changed while out of sight: nothing kept of the old ones serves at any thinning.
+    camera->GetNode()->SetPosition({0, 0, 50});
+    EXPECT_TRUE(DrawnVertices().empty());
+    line->SetPoints(wavy(1.01f));
+    const std::vector<DrawList::Vertex> moved = rowsOf(2, false);
+    EXPECT_FALSE(Same(moved, near));
+    const std::vector<DrawList::Vertex> movedNearer = rowsOf(8, false);
+    EXPECT_FALSE(Same(movedNearer, nearer));
+    // Drawn once near, the band was not kept there; it is from now on.
+    EXPECT_TRUE(Same(rowsOf(2, false), moved));
+    EXPECT_TRUE(Same(rowsOf(8, true), movedNearer));
+    EXPECT_TRUE(Same(rowsOf(2, true), moved));
+    // As a line first drawn with them.
+    line->GetNode()->Destroy();
+    m_Engine.Step();
+    const Ref<Line> fresh = Make<Line>({});
+    fresh->SetWidth(0.05f);
+    fresh->SetPoints(wavy(1.01f));
+    EXPECT_TRUE(Same(rowsOf(8, false), movedNearer));
+}
+
 TEST_F(World, OwnMaterialsAndTheEnvironmentDoNotLeak) {
     const Ref<Sprite> changed = MakeSprite({});
     changed->OwnMaterial()->SetFloat("_Alpha", 0.5f);
