@@ -52,8 +52,8 @@ void ShowDrawn(Renderer& renderer, Device& device) {
     device.Present();
 }
 
-/// Every frame drawn goes to the window once, in order. One drawn in strips goes once the next has been handed to the
-/// driver, or once something else, such as a screenshot or a scene loaded after drawing, waited for it.
+/// A frame drawn in strips goes to the window once the driver has shaded it, even if something else, such as a
+/// screenshot or a scene loaded after drawing, waited for it first.
 void ShowUnshown(Renderer* renderer, Device& device) {
     if (renderer && renderer->Unshown()) {
         ShowDrawn(*renderer, device);
@@ -118,9 +118,8 @@ void Engine::Run() {
     while (!m_Stage->QuitRequested()) {
         const auto due = limiter.Advance(FrameLimiter::Clock::now(), FrameRate());
         // A frame still shading goes to the window before a wait, not after it.
-        if (due > FrameLimiter::Clock::now() && m_Device && m_Device->HasWindow() && !m_Minimized && m_Renderer &&
-            (m_Renderer->Unshown() || m_Renderer->Shading())) {
-            ShowDrawn(*m_Renderer, *m_Device);
+        if (due > FrameLimiter::Clock::now() && m_Device && m_Device->HasWindow() && !m_Minimized) {
+            ShowUnshown(m_Renderer.get(), *m_Device);
         }
         std::this_thread::sleep_until(due);
         const auto now = FrameLimiter::Clock::now();
@@ -145,11 +144,13 @@ void Engine::Resize(int width, int height) { Screen::Set(width, height, Screen::
 
 void Engine::Show() {
     if (m_Device && m_Device->HasWindow() && !m_Minimized) {
-        // The software driver's threads shade a frame drawn in strips while the game steps the next one and the
-        // strips draw it: the window shows it once they have, or before the loop sleeps if that comes first.
+        // The software driver's threads shade a frame drawn in strips while the game steps the next one: it goes to
+        // the window here, before the next is drawn, or before the loop sleeps if that comes first.
         ShowUnshown(m_Renderer.get(), *m_Device);
         Draw();
-        ShowUnshown(m_Renderer.get(), *m_Device);
+        if (!m_Renderer->Unshown()) {
+            ShowDrawn(*m_Renderer, *m_Device);
+        }
     }
 }
 
@@ -158,17 +159,13 @@ void Engine::Draw() { GetRenderer().Render(); }
 // Pictures drawn at a new scale let another rendition stand in for a frame or two; a screenshot waits for what was
 // asked for and makes the rest at once, so that its pixels do not depend on how fast the rasteriser's thread was.
 Ptr<Texture> Engine::Screenshot() {
-    // A frame still to be shown goes first: the screenshot draws over it.
-    const bool shows = m_Device && m_Device->HasWindow() && !m_Minimized;
-    if (shows) {
+    // The frame before, if still to be shown, goes first: the screenshot draws over it.
+    if (m_Device && m_Device->HasWindow() && !m_Minimized) {
         ShowUnshown(m_Renderer.get(), *m_Device);
     }
     PictureRasteriser::Shared().Drain();
     const PictureRasteriser::AtOnce atOnce;
     Draw();
-    if (shows) {
-        ShowUnshown(m_Renderer.get(), *m_Device);
-    }
     return m_Renderer->ReadPixels();
 }
 

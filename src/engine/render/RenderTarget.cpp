@@ -75,14 +75,6 @@ Ptr<Texture> RenderTarget::Read() const {
     return New<Texture>(m_Width, m_Height, std::move(rows));
 }
 
-void RenderTarget::Release() {
-    m_Framebuffer.Release();
-    m_Color.Release();
-    m_Depth.Release();
-    m_Width = 0;
-    m_Height = 0;
-}
-
 void SavePng(const Texture& pixels, const std::filesystem::path& file) {
     std::error_code ignored; // writing fails too, and says why
     std::filesystem::create_directories(file.parent_path(), ignored);

@@ -21,10 +21,6 @@ public:
     void CopyRowsTo(const RenderTarget& destination, int bottom, int top, GpuHandle& reader) const;
     /// What was drawn, opaque. Only for a target without samples.
     Ptr<Texture> Read() const;
-    /// Gives back the graphics card's memory; the next `Bind` makes it again.
-    void Release();
-    int Width() const { return m_Width; }
-    int Height() const { return m_Height; }
 
 private:
     int m_Width = 0;

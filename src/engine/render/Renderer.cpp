@@ -70,8 +70,6 @@ constexpr size_t kTrianglesBetweenFlushes = 30'000;
 /// How many rows an edge between strips may move from where the strips would take as long as each other to where
 /// fewer copies lie across it.
 constexpr int kEdgeLeeway = 24;
-/// How long a wait for the driver to shade a strip lasts before it is asked again, in nanoseconds.
-constexpr GLuint64 kSyncWaitNanoseconds = 1'000'000'000;
 /// Strips are no lower than this many rows.
 constexpr int kLeastStripRows = 64;
 /// How far beyond its rows, in pixels, a copy may reach and still be left to the strips that it does reach.
@@ -338,16 +336,8 @@ struct Renderer::Context {
     bool preparing = false;
     RenderTarget* target = nullptr;
     RenderTarget* sampled = nullptr;
-    /// A strip draws each frame into the other of its two targets, while the driver may still shade the one before.
-    std::array<RenderTarget, 2> ownTargets;
+    RenderTarget ownTarget;
     RenderTarget ownSampled;
-    /// What a strip drew into each of its targets: the rows, and what tells once the driver has shaded them.
-    struct Drawn {
-        GLsync shaded = nullptr;
-        int bottom = 0;
-        int top = 0;
-    };
-    std::array<Drawn, 2> drawn;
     GpuHandle places{GpuHandle::Kind::Buffer};
     /// The places of a call of copies as the vertices read them, three vectors each.
     std::vector<Vec4> placeRows;
@@ -497,6 +487,7 @@ public:
             m_GlContexts.push_back(context);
         }
         m_Contexts.resize(m_GlContexts.size());
+        m_Shaded.assign(m_GlContexts.size(), true);
         for (size_t i = 0; i < m_GlContexts.size(); ++i) {
             m_Threads.emplace_back([this, i] { Run(int(i)); });
         }
@@ -526,12 +517,15 @@ public:
 
     /// Runs the job on every strip's thread at once, and `meanwhile` on the calling thread, and returns when all have
     /// handed what they draw to the driver. The job only reads what the calling thread holds, which changes none of it
-    /// meanwhile; the driver goes on shading the strips after, until the sync that each job leaves tells it is done.
+    /// meanwhile; the driver goes on shading the strips until `WaitShaded` tells that they are done.
     void Draw(const Job& job, const std::function<void()>& meanwhile) {
         {
-            const std::lock_guard lock(m_Mutex);
+            std::unique_lock lock(m_Mutex);
+            // A round left unfinished by a failure ends first.
+            m_Changed.wait(lock, [&] { return std::all_of(m_Shaded.begin(), m_Shaded.end(), std::identity()); });
             m_Job = &job;
             m_Handed = 0;
+            std::fill(m_Shaded.begin(), m_Shaded.end(), false);
             ++m_Round;
         }
         m_Changed.notify_all();
@@ -551,6 +545,24 @@ public:
         }
     }
 
+    /// Waits until one of the strips not yet `taken` is shaded, and returns which; -1 once all are taken.
+    int WaitShaded(std::vector<bool>& taken) {
+        std::unique_lock lock(m_Mutex);
+        int found = -1;
+        m_Changed.wait(lock, [&] {
+            bool left = false;
+            for (size_t i = 0; i < m_Shaded.size() && found < 0; ++i) {
+                left |= !taken[i];
+                found = !taken[i] && m_Shaded[i] ? int(i) : -1;
+            }
+            return found >= 0 || !left;
+        });
+        if (found >= 0) {
+            taken[size_t(found)] = true;
+        }
+        return found;
+    }
+
     std::span<Context* const> Contexts() const { return m_Contexts; }
 
 private:
@@ -561,7 +573,7 @@ private:
             Program::DrawOnContext(index + 1);
             context.emplace();
             context->slot = index + 1;
-            context->target = &context->ownTargets[0];
+            context->target = &context->ownTarget;
             context->sampled = &context->ownSampled;
             glGenVertexArrays(1, &context->vertexArray);
             glBindVertexArray(context->vertexArray);
@@ -601,11 +613,17 @@ private:
                 }
             }
             m_Changed.notify_all();
+            // The driver's threads shade what was handed over, and the strip is ready to be copied once they are done.
+            if (context) {
+                glFinish();
+            }
+            {
+                const std::lock_guard lock(m_Mutex);
+                m_Shaded[size_t(index)] = true;
+            }
+            m_Changed.notify_all();
         }
         if (context) {
-            for (Context::Drawn& drawn : context->drawn) {
-                glDeleteSync(drawn.shaded);
-            }
             glDeleteVertexArrays(1, &context->vertexArray);
             // Its framebuffers belong to this context, so they go while it is current.
             context.reset();
@@ -623,8 +641,9 @@ private:
     std::exception_ptr m_Failure;
     uint64_t m_Round = 0;
     int m_Started = 0;
-    /// How many strips have handed this round's drawing to the driver.
+    /// How many strips have handed this round's drawing to the driver, and which of them the driver has shaded.
     int m_Handed = 0;
+    std::vector<bool> m_Shaded;
     int m_Failed = 0;
     bool m_Stopping = false;
 };
@@ -635,15 +654,7 @@ Renderer::Renderer() : m_Main(std::make_unique<Context>()) {
 }
 
 // The strips' contexts go only once the driver is done with what they handed over.
-Renderer::~Renderer() {
-    Finish();
-    // A frame whose strips failed leaves the syncs of those that drew.
-    for (const Context::Drawn& drawn : m_Main->drawn) {
-        if (drawn.shaded) {
-            glDeleteSync(drawn.shaded);
-        }
-    }
-}
+Renderer::~Renderer() { Finish(); }
 
 void Renderer::Render() {
     const size_t lastTriangles = m_Figures.meshTriangles;
@@ -656,7 +667,10 @@ void Renderer::Render() {
     atlas.BeginFrame(Time::Real());
     m_Frame.Record();
     atlas.EndFrame();
-    // What the target held is drawn over, shown or not, by this frame or by the one before that the strips drew.
+    // The strips of the frame before may still be shading: recording the scene needs none of their textures, programs
+    // or targets, so it went first.
+    Finish();
+    // What the target held is drawn over, shown or not.
     m_Unshown = false;
     ForgetBakesOfSceneLeftBehind();
     Program::LetGoOfUnused(Time::Real());
@@ -704,11 +718,6 @@ void Renderer::Render() {
     m_Main->figures = {};
     m_Main->flushedAt = 0;
     m_Main->depthWritten = false;
-    // A new size loses what the target held, so the frame that the strips may still be shading is not shown.
-    if (m_StripsShading && (m_Target.Width() != Screen::Width() || m_Target.Height() != Screen::Height())) {
-        Finish();
-        m_Unshown = false;
-    }
     m_Target.Bind(Screen::Width(), Screen::Height());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -718,16 +727,9 @@ void Renderer::Render() {
         first = passes.size();
         m_StripsDrewAt = now;
     } else {
-        // The frame before drawn in strips goes into the target first, and this one over it: a frame lost where the
-        // strips stop.
-        Finish();
-        m_Unshown = true;
         // Their contexts and targets hold tens of megabytes in the driver.
         if (m_Strips && !(now - m_StripsDrewAt < kSecondsStripsKept)) {
             m_Strips.reset();
-            for (RenderTarget& target : m_Main->ownTargets) {
-                target.Release();
-            }
         }
         if (sampled > 0) {
             m_SampledTarget.Bind(Screen::Width(), Screen::Height(), kSamples);
@@ -788,7 +790,6 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         return false;
     }
     if (!m_Strips || !m_Strips->Ready(count - 1)) {
-        Finish();
         m_Strips.reset();
         m_Strips = std::make_unique<Strips>(count - 1);
         if (!m_Strips->Ready(count - 1)) {
@@ -825,15 +826,11 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
     drawPasses(*m_Main);
     m_Main->preparing = false;
     m_Main->across = nullptr;
-    // The software driver uploads at the call and shades the scenes of all contexts in the order they were flushed,
-    // so what was baked here is shaded before the strips' scenes read it, without waiting for the frame before.
-    glFlush();
+    glFinish();
 
     const int width = Screen::Width();
     const int height = Screen::Height();
-    // The calling thread draws the lowest strip itself, in the device's context. Each strip draws into the other of
-    // its targets than the frame before, which the driver may still be shading.
-    const int turn = m_StripTurn ^ 1;
+    // The calling thread draws the lowest strip itself, in the device's context, straight into the target.
     std::vector<Context*> strips{m_Main.get()};
     const std::span<Context* const> contexts = m_Strips->Contexts();
     strips.insert(strips.end(), contexts.begin(), contexts.end());
@@ -848,7 +845,6 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         strip.bottom = m_StripEdges[size_t(i)];
         strip.top = m_StripEdges[size_t(i) + 1];
         strip.culls = true;
-        strip.target = &strip.ownTargets[size_t(turn)];
     }
     const float clearAlpha = m_SkyUnder ? 0 : 1;
     const Strips::Job job = [&](Context& strip) {
@@ -871,29 +867,15 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         glClearColor(0, 0, 0, clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawPasses(strip);
-        // Handed to the driver's threads, which tell by the sync once they have shaded the strip.
-        Context::Drawn& drawn = strip.drawn[size_t(turn)];
-        glDeleteSync(drawn.shaded);
-        drawn = {glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), strip.bottom, strip.top};
-        glFlush();
         strip.figures.stripCpuMs = ThreadCpuMs() - began;
-    };
-    const auto drawnAlone = [&] {
-        m_Main->culls = false;
-        m_Main->target = &m_Target;
     };
     try {
         m_Strips->Draw(job, [&] { job(*m_Main); });
     } catch (...) {
-        drawnAlone();
+        m_Main->culls = false;
         throw;
     }
-    drawnAlone();
-    // The frame before is shaded by now, mostly, while this one is shaded after it.
-    if (m_StripsShading) {
-        Compose(m_StripTurn);
-    }
-    m_StripTurn = turn;
+    m_Main->culls = false;
 
     m_Figures.strips = count;
     MoveStripEdges(strips, height);
@@ -907,6 +889,7 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
         m_Figures.stripCpuMs = std::max(m_Figures.stripCpuMs, strip->figures.stripCpuMs);
     }
     m_StripsShading = true;
+    m_Unshown = true;
     return true;
 }
 
@@ -915,25 +898,13 @@ void Renderer::Finish() {
         return;
     }
     m_StripsShading = false;
-    Compose(m_StripTurn);
-}
-
-void Renderer::Compose(int turn) {
-    // Each strip's rows are copied as soon as the driver has shaded them, while it may still shade the others'.
-    std::vector<Context*> strips{m_Main.get()};
+    // Each strip's rows are copied as soon as the driver has shaded them, while it may still shade the others.
     const std::span<Context* const> contexts = m_Strips->Contexts();
-    strips.insert(strips.end(), contexts.begin(), contexts.end());
-    for (Context* strip : strips) {
-        Context::Drawn& drawn = strip->drawn[size_t(turn)];
-        if (!drawn.shaded) {
-            continue;
-        }
-        while (glClientWaitSync(drawn.shaded, GL_SYNC_FLUSH_COMMANDS_BIT, kSyncWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
-        }
-        glDeleteSync(std::exchange(drawn.shaded, nullptr));
-        strip->ownTargets[size_t(turn)].CopyRowsTo(m_Target, drawn.bottom, drawn.top, m_StripReader);
+    std::vector<bool> taken(contexts.size(), false);
+    for (int i = m_Strips->WaitShaded(taken); i >= 0; i = m_Strips->WaitShaded(taken)) {
+        const Context& strip = *contexts[size_t(i)];
+        strip.target->CopyRowsTo(m_Target, strip.bottom, strip.top, m_StripReader);
     }
-    m_Unshown = true;
 }
 
 void Renderer::MoveStripEdges(std::span<Context* const> strips, int height) {

@@ -46,19 +46,15 @@ public:
     void ForgetBakesOfSceneLeftBehind();
     /// Waits for what `Render` handed to the driver to be drawn. A frame drawn in strips is handed over once their
     /// threads have set up every triangle, and the driver's own threads may still be shading them when `Render`
-    /// returns, while the calling thread goes on with the game and the strips draw the next frame.
+    /// returns, while the calling thread goes on with the game.
     void Finish();
     /// Whether the driver may still be shading what `Render` drew, which `Finish` waits for.
     bool Shading() const { return m_StripsShading; }
-    /// Whether the target holds a frame that has not been copied to the window. A frame drawn in one context is there
-    /// once `Render` returns; one drawn in strips once the next frame's strips have handed theirs to the driver, or
-    /// once something waited for it.
+    /// Whether the last frame was drawn in strips and has not been copied to the window since, whatever else waited
+    /// for it to be shaded. A frame drawn in one context goes to the window as soon as it is drawn, so it never is.
     bool Unshown() const { return m_Unshown; }
-    /// Copies the first frame drawn that has not gone to the window, waiting for it if the driver is still shading it.
     void CopyToWindow() {
-        if (!m_Unshown) {
-            Finish();
-        }
+        Finish();
         m_Target.CopyTo(nullptr);
         m_Unshown = false;
     }
@@ -115,8 +111,6 @@ private:
     /// Draws the passes in strips, resolving the samples as `DrawPass` does in the pass `sampled` counts to, and
     /// copies the strips to the target; false if the strips cannot draw.
     bool DrawInStrips(int count, std::span<const Frame::Pass> passes, size_t sampled, size_t resolveAt);
-    /// Waits for the strips' targets of the turn to be shaded, and copies their rows to the target.
-    void Compose(int turn);
     /// Moves the edges between the strips towards each taking as long as the others.
     void MoveStripEdges(std::span<Context* const> strips, int height);
     /// Copies what was drawn with samples to the target without, depth and all, before the command `resolveAt`, or
@@ -188,12 +182,9 @@ private:
     const Frame::Pass* m_SkyUnder = nullptr;
     bool m_AntiAliasing = true;
     int m_StripsAsked = 0;
-    /// The strips drew the last frame, and their rows are copied to the target once the driver has shaded them: after
-    /// the next frame's strips have handed theirs over, or when something waits for it.
+    /// The strips drew the last frame, and their rows are copied to the target once the driver has shaded them.
     bool m_StripsShading = false;
-    /// Which of their two targets the strips drew the last frame into.
-    int m_StripTurn = 0;
-    /// The target holds a frame that has not gone to the window yet.
+    /// The strips drew the last frame, which has not gone to the window yet.
     bool m_Unshown = false;
     /// When the strips last drew, by the steady clock.
     double m_StripsDrewAt = 0;

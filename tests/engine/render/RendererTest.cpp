@@ -913,79 +913,34 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
     EXPECT_TRUE(renderer.Shading());
 }
 
-// The strips draw each frame while the driver still shades the one before: the window gets every frame once, in order,
-// the one drawn in strips once the next has been handed over or something waited for it, such as a screenshot reading
-// it or a scene loaded after drawing letting go of what the one left behind baked. Each looks as drawn on one thread.
-TEST(DrawingInStrips, TheWindowGetsEachFrameOnceInOrderAsDrawnOnOneThread) {
-    constexpr int kWidth = 160;
-    constexpr int kHeight = 192;
-    Engine engine{{.width = kWidth, .height = kHeight}};
+// A frame drawn in strips goes to the window once shaded, whatever waited for it before: a screenshot reading it, or a
+// scene loaded after drawing letting go of what the one left behind baked. Only a frame drawn over it replaces it.
+TEST(DrawingInStrips, AFrameWaitedForBeforeItWasShownIsStillToBeShown) {
+    Engine engine{{.width = 160, .height = 192}};
     Scene::Define("Ball", New<Template>("Ball", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera/>
-        </Node><Node name="Ball" rot="20 30 0" scale="2 2 2"><MeshDrawable shape="Sphere"/></Node></Scene>)"));
+        </Node><Node rot="20 30 0" scale="3 3 3"><MeshDrawable shape="Sphere"/></Node></Scene>)"));
     Scene::Load("Ball");
     engine.Step();
     Renderer& renderer = engine.GetRenderer();
-    renderer.SetAntiAliasing(false);
-    const auto place = [](int frame) { Scene::Find("Ball")->SetLocalPosition({0, float(frame) - 1.5f, 0}); };
-    std::vector<Ptr<Texture>> alone;
-    renderer.SetStrips(1);
-    for (int frame = 0; frame < 4; ++frame) {
-        place(frame);
-        alone.push_back(engine.Screenshot());
-    }
-    // What the window shows, as a screenshot reads it.
-    const auto window = [&] {
-        renderer.CopyToWindow();
-        std::vector<uint8_t> rows(size_t(kWidth * kHeight * 4));
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        return rows;
-    };
-    const auto same = [&](const std::vector<uint8_t>& shown, int frame) {
-        const std::span<const uint8_t> expected = alone[size_t(frame)]->Pixels();
-        size_t differ = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth * 4; ++x) {
-                differ += x % 4 != 3 &&
-                          shown[size_t((kHeight - 1 - y) * kWidth * 4 + x)] != expected[size_t(y * kWidth * 4 + x)];
-            }
-        }
-        return differ == 0;
-    };
-
     renderer.SetStrips(3);
-    place(0);
     engine.Draw();
     ASSERT_EQ(renderer.LastFrame().strips, 3);
-    EXPECT_TRUE(renderer.Shading());
-    EXPECT_FALSE(renderer.Unshown()) << "still shading";
-    place(1);
-    engine.Draw();
-    EXPECT_TRUE(renderer.Unshown()) << "the frame before, once this one was handed over";
-    EXPECT_TRUE(same(window(), 0));
-    EXPECT_FALSE(renderer.Unshown());
-    EXPECT_TRUE(renderer.Shading());
-    EXPECT_TRUE(same(window(), 1)) << "waited for as it is shown";
+    EXPECT_TRUE(renderer.Unshown());
+    renderer.ReadPixels();
     EXPECT_FALSE(renderer.Shading());
-
-    place(2);
-    engine.Draw();
-    EXPECT_TRUE(std::ranges::equal(renderer.ReadPixels()->Pixels(), alone[2]->Pixels()));
     EXPECT_TRUE(renderer.Unshown()) << "read before it was shown";
-    EXPECT_TRUE(same(window(), 2));
+    renderer.CopyToWindow();
+    EXPECT_FALSE(renderer.Unshown());
 
-    place(3);
     engine.Draw();
     Scene::Load("Ball");
     engine.Step();
     EXPECT_FALSE(renderer.Shading());
     EXPECT_TRUE(renderer.Unshown()) << "waited for as the scene left behind let go of its bakes";
-    EXPECT_TRUE(same(window(), 3));
-    // A frame drawn in one context is in the target once drawn.
+    // A frame drawn in one context goes to the window at once.
     renderer.SetStrips(1);
     engine.Draw();
-    EXPECT_TRUE(renderer.Unshown());
-    EXPECT_FALSE(renderer.Shading());
+    EXPECT_FALSE(renderer.Unshown());
 }
 
 // The calling thread draws the lowest strip while the others draw theirs, with what it prepared for them all: a
