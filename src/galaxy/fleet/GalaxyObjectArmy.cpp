@@ -395,12 +395,23 @@ void GalaxyObjectArmy::RestLine(bool rest) {
     RestAll<Drawable>(*movingPathObj, m_RestingLine);
 }
 
+bool GalaxyObjectArmy::InInstance() const {
+    return m_RefreshingInstance ? *m_RefreshingInstance : GalaxyCreator::InInstanceGalaxy();
+}
+
 void GalaxyObjectArmy::refreshView() {
     _needRefresh = false;
     if (!_data) return;
     const ArmyShowInfo& info = *_data;
+    // The ring's, the line's and the tail's colours all ask whether the galaxy is an instance's: asked once here.
+    const bool instance = GalaxyCreator::InInstanceGalaxy();
+    m_RefreshingInstance = instance;
+    const struct Refreshed {
+        std::optional<bool>& instance;
+        ~Refreshed() { instance.reset(); }
+    } refreshed{m_RefreshingInstance};
     // The ring, the icon, the bars and the name take the colour of the record, worked out once.
-    const Color ring = GalaxyColor::GetIconColor(info);
+    const Color ring = GalaxyColor::GetIconColor(info, instance);
     if (m_Circle) m_Circle->SetIconColor(ring);
     if (m_ArmyBuff) m_ArmyBuff->SetData(info.buff_end_time);
     {
@@ -435,7 +446,7 @@ void GalaxyObjectArmy::refreshView() {
     if (movingPath && glm::distance(_startPos, _endPos) >= kShortestLine) {
         movingPath->data = New<PathData>(getMovingPathStartPos(), getLineEndPos(_endPos));
         movingPath->initParamForGalaxy();
-        movingPath->color = GalaxyColor::GetColor(info);
+        movingPath->color = GalaxyColor::GetColor(info, instance);
         ShowLine(true);
         refreshEndIndicator();
     } else {
@@ -457,7 +468,7 @@ void GalaxyObjectArmy::refreshView() {
         m_Following->Remove();
         m_Following = {};
     }
-    if (GalaxyCreator::InInstanceGalaxy()) ApplyInstanceLook();
+    if (instance) ApplyInstanceLook();
     if (m_pSmallIconImage && IsbuffArmy()) {
         m_pSmallIconImage->SetAlpha(0.5f);
         m_PaintedIcon.reset();

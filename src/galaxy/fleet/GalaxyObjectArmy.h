@@ -39,6 +39,8 @@ public:
     static constexpr float kSnapDistance = 200;
 
     const Ptr<ArmyShowInfo>& data() const { return _data; }
+    /// Whether the shown galaxy is an instance's: asked once for all the colours of a refresh.
+    bool InInstance() const;
     void Setdata(const Ptr<ArmyShowInfo>& value);
 
     virtual void refreshView();
@@ -221,6 +223,8 @@ protected:
     Ref<GalaxyFollowingArmy> m_Following;
     /// The icon's colour while a refresh paints the fleet with it.
     std::optional<Color> m_RefreshingIcon;
+    /// Whether the shown galaxy is an instance's, while a refresh colours the fleet.
+    std::optional<bool> m_RefreshingInstance;
     /// What was switched off while out of sight, to be switched on again.
     List<Ref<Component>> m_RestingLooks;
     List<Ref<Component>> m_RestingLine;

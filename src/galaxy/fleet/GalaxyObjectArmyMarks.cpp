@@ -49,7 +49,7 @@ const List<Ptr<Picture>>& GalaxyObjectArmy::IconSet() const {
 
 Color GalaxyObjectArmy::IconColor() const {
     if (m_RefreshingIcon) return *m_RefreshingIcon;
-    return IsSelfRankEventMonster() ? GalaxyColor::enemeyIconColor : GalaxyColor::GetIconColor(*_data);
+    return IsSelfRankEventMonster() ? GalaxyColor::enemeyIconColor : GalaxyColor::GetIconColor(*_data, InInstance());
 }
 
 void GalaxyObjectArmy::refreshUI() {

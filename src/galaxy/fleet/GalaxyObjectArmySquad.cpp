@@ -164,7 +164,7 @@ void GalaxyObjectArmyFight::ReFormation() {
 void GalaxyObjectArmyFight::refreshTail() {
     const Ref<GalaxyObjectArmy> army = Army();
     if (!army || !army->data()) return;
-    trailColor = GalaxyColor::GetTailColor(*army->data(), GalaxyCreator::S());
+    trailColor = GalaxyColor::GetTailColor(*army->data(), GalaxyCreator::S(), army->InInstance());
     // Each record that a fight's losses bring repaints a hundred fleets at once: a fleet whose colour stays and below
     // which no trail can have come since it last painted them has nothing to walk for.
     if (m_PaintedTrails == trailColor && m_TrailsMadeThen == Trail::Made()) return;

@@ -46,8 +46,12 @@ bool IsPlayerFleet(const ArmyShowInfo& army) { return army.ani_param <= 0; }
 } // namespace
 
 int GalaxyColor::GetType(int uid, int unionID, int baseK) {
+    return GetType(uid, unionID, baseK, GalaxyCreator::InInstanceGalaxy());
+}
+
+int GalaxyColor::GetType(int uid, int unionID, int baseK, bool instance) {
     const auto login = LoginService::GetInstance();
-    if (GalaxyCreator::InInstanceGalaxy()) {
+    if (instance) {
         if (uid == login->UID()) return kSelf;
         return unionID < 0 ? kFriend : kMonster;
     }
@@ -65,9 +69,11 @@ int GalaxyColor::GetType(int uid, int unionID, int baseK) {
     return kNeutral;
 }
 
-int GalaxyColor::GetType(const ArmyShowInfo& army) {
-    if (IsPlayerFleet(army)) return GetType(army.id, army.union_id, army.base_k);
-    return GalaxyCreator::InInstanceGalaxy() && army.union_id < 0 ? kFriend : kMonster;
+int GalaxyColor::GetType(const ArmyShowInfo& army) { return GetType(army, GalaxyCreator::InInstanceGalaxy()); }
+
+int GalaxyColor::GetType(const ArmyShowInfo& army, bool instance) {
+    if (IsPlayerFleet(army)) return GetType(army.id, army.union_id, army.base_k, instance);
+    return instance && army.union_id < 0 ? kFriend : kMonster;
 }
 
 Color GalaxyColor::GetColor(int uid, int unionID, const Position& position, int baseK) {
@@ -82,9 +88,11 @@ Color GalaxyColor::GetColor(int uid, int unionID, const Position& position, int 
     }
 }
 
-Color GalaxyColor::GetColor(const ArmyShowInfo& army) {
+Color GalaxyColor::GetColor(const ArmyShowInfo& army) { return GetColor(army, GalaxyCreator::InInstanceGalaxy()); }
+
+Color GalaxyColor::GetColor(const ArmyShowInfo& army, bool instance) {
     const int s = army.target ? army.target->s : -1;
-    switch (GetType(army)) {
+    switch (GetType(army, instance)) {
     case kSelf: return selfColor;
     case kFriend: return friendColor;
     case kEnemy: return enemeyColor;
@@ -107,9 +115,13 @@ Color GalaxyColor::GetIconColor(int uid, int unionID, const Position& position) 
 }
 
 Color GalaxyColor::GetIconColor(const ArmyShowInfo& army) {
+    return GetIconColor(army, GalaxyCreator::InInstanceGalaxy());
+}
+
+Color GalaxyColor::GetIconColor(const ArmyShowInfo& army, bool instance) {
     const int s = army.target ? army.target->s : -1;
     // Like a map object's, the relation of a player's fleet is taken without its home server.
-    switch (IsPlayerFleet(army) ? GetType(army.id, army.union_id, 0) : GetType(army)) {
+    switch (IsPlayerFleet(army) ? GetType(army.id, army.union_id, 0, instance) : GetType(army, instance)) {
     case kSelf: return selfIconColor;
     case kFriend: return friendIconColor;
     case kEnemy: return enemeyIconColor;
@@ -121,10 +133,14 @@ Color GalaxyColor::GetIconColor(const ArmyShowInfo& army) {
 }
 
 Color GalaxyColor::GetTailColor(const ArmyShowInfo& army, int s) {
+    return GetTailColor(army, s, GalaxyCreator::InInstanceGalaxy());
+}
+
+Color GalaxyColor::GetTailColor(const ArmyShowInfo& army, int s, bool instance) {
     static constexpr Color kOwnSide = Color::FromBytes(69, 109, 148, 127);
     static constexpr Color kHostile = Color::FromBytes(200, 0, 0, 127);
     static constexpr Color kOutsider = Color::FromBytes(255, 131, 0, 255);
-    switch (GetType(army)) {
+    switch (GetType(army, instance)) {
     case kSelf:
     case kFriend: return kOwnSide;
     case kEnemy: return kHostile;

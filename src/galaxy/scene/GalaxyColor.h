@@ -38,6 +38,13 @@ public:
     static Color GetIconColor(const ArmyShowInfo& army);
     /// The colour of a fleet's fight tail in galaxy `s` of the shown star cloud.
     static Color GetTailColor(const ArmyShowInfo& army, int s);
+    /// The same, for a caller that has already asked whether the shown galaxy is an instance's (a fleet takes its
+    /// ring's, line's and tail's colours in one go).
+    static int GetType(int uid, int unionID, int baseK, bool instance);
+    static int GetType(const ArmyShowInfo& army, bool instance);
+    static Color GetColor(const ArmyShowInfo& army, bool instance);
+    static Color GetIconColor(const ArmyShowInfo& army, bool instance);
+    static Color GetTailColor(const ArmyShowInfo& army, int s, bool instance);
     /// 0 to 3, by the fleet's power; players and monsters have their own steps.
     static int getArmyIconByArmyShow(const ArmyShowInfo& army);
 };

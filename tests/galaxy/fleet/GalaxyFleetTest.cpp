@@ -3,6 +3,7 @@
 #include "engine/render/Line.h"
 #include "engine/render/Lookout.h"
 #include "engine/render/MeshDrawable.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -174,6 +175,40 @@ TEST_F(GalaxyFleetTest, TheLabelShowsTheNameInTheOwnersColourAndTheBarsTheirShar
     EXPECT_FLOAT_EQ(panel->Find("Panel_N/Hull1/Hull2")->GetComponent<TProgressBar>()->value(), 300.0f / 900);
     // Power 5000 is the second tier of a player fleet.
     EXPECT_EQ(panel->Find("Image_SmallIcon")->GetComponent<Image>()->GetPicture()->Name(), "Fleet1");
+}
+
+TEST_F(GalaxyFleetTest, ARingALineAndATailTakeTheirColoursFromTheGalaxyShownAtEachRecord) {
+    // A band of the game's own without an alliance: a foe in a plain galaxy, the player's side in an instance's.
+    const auto band = [&] {
+        const auto info = Fleet("900_1", 0, 1000, Now(), 100);
+        info->id = 0;
+        info->ani_param = 900;
+        info->union_id = -3;
+        return info;
+    };
+    const auto army = MakeFleet(band());
+    const auto fights = army->GetNode()->GetComponentInChildren<GalaxyObjectArmyFight>(Search::All);
+    const auto line = army->GetNode()->GetComponentInChildren<MovingPath>(Search::All);
+    ASSERT_TRUE(fights && line && army->circle());
+    const auto ring = army->circle()->GetNode()->GetComponentInChildren<Sprite>(Search::All);
+    ASSERT_TRUE(ring);
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const Ptr<StarNode> plain = cloud->nodes().Find([&](const Ptr<StarNode>& n) { return n->index() == s; });
+    constexpr Color kOwnSideTail = Color::FromBytes(69, 109, 148, 127);
+    constexpr Color kOutsiderTail = Color::FromBytes(255, 131, 0, 255);
+    const auto shows = [&](const Ptr<StarNode>& galaxy, Color icon, Color path, Color tail) {
+        GalaxyCreator::SetcurrentStarNode(galaxy);
+        army->Setdata(band());
+        Frame();
+        EXPECT_EQ(ring->GetColor(), icon);
+        EXPECT_EQ(line->color, path);
+        EXPECT_EQ(fights->trailColor, tail);
+    };
+    shows(cloud->getAllInstanceNodes()[0], GalaxyColor::friendIconColor, GalaxyColor::friendColor, kOwnSideTail);
+    // Nothing of the instance stays once a plain galaxy is shown again.
+    shows(plain, GalaxyColor::monsterIconColor, GalaxyColor::monsterColor, kOutsiderTail);
+    EXPECT_FALSE(GalaxyCreator::InInstanceGalaxy());
+    army->GetNode()->Destroy();
 }
 
 TEST_F(GalaxyFleetTest, APlateShownAgainWithWhatItShowsKeepsItAndTakesWhateverChanged) {
