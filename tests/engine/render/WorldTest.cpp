@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <numbers>
 #include <set>
 #include <tuple>
 
@@ -566,6 +567,76 @@ TEST_F(World, BandsAndSwarmsOutOfSightAreLeftOutUnlessSomePartReachesIn) {
         }
         node->Destroy();
         m_Engine.Step();
+    }
+}
+
+// A particle's quad turns by the angle it starts at, its corners in the order of a quad; one that starts unturned lies
+// square to the view to the bit, and each of a burst's particles gets a whole quad.
+TEST_F(World, ParticlesTurnByTheAngleTheyStartAt) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const auto cornersOf = [&](const std::string& emitter, int count) {
+        const Ref<Node> node = Node::Create("Thing");
+        const Ref<Particles> particles = node->AddComponent<Particles>();
+        particles->SetEffect(ParticleEffect::Decode(
+            fmt::format("<Effect><Emitter burst='{}' life='10' speed='0' size='2' {}/></Effect>", count, emitter)));
+        m_Engine.Step(0.5);
+        m_Engine.Step(0.5);
+        EXPECT_EQ(particles->Count(), count);
+        std::vector<DrawList::Vertex> vertices = DrawnVertices();
+        node->Destroy();
+        m_Engine.Step();
+        return vertices;
+    };
+    const std::vector<DrawList::Vertex> square = cornersOf("rotation='0'", 1);
+    ASSERT_EQ(square.size(), 4u);
+    for (const DrawList::Vertex& corner : square) {
+        EXPECT_EQ(std::abs(corner.position.x), 1);
+        EXPECT_EQ(std::abs(corner.position.y), 1);
+        EXPECT_EQ(corner.position.z, 0);
+    }
+    // Each corner a quarter turn on from the one before, the same way round.
+    const auto turnOf = [](const Vec3& from, const Vec3& to) {
+        return std::remainder(std::atan2(to.y, to.x) - std::atan2(from.y, from.x), 2 * std::numbers::pi_v<float>);
+    };
+    const float quarter = turnOf(square[0].position, square[1].position);
+    // Left and bottom, left and top, right and top, right and bottom of the picture.
+    const auto textured = [](const std::vector<DrawList::Vertex>& quads, size_t first) {
+        const auto uv = [&](size_t corner) { return quads[first + corner].uv; };
+        return uv(0).x == uv(1).x && uv(1).y == uv(2).y && uv(2).x == uv(3).x && uv(3).y == uv(0).y &&
+               uv(0).x < uv(2).x && uv(0).y != uv(1).y;
+    };
+    EXPECT_TRUE(textured(square, 0));
+    EXPECT_NEAR(std::abs(quarter), std::numbers::pi_v<float> / 2, 1e-6f);
+    struct Case {
+        const char* emitter;
+        float degrees;
+    };
+    const Case cases[] = {{"rotation='45'", 45}, {"rotation='-30'", -30}, {"rotation='90'", 90}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.emitter);
+        const std::vector<DrawList::Vertex> turned = cornersOf(test.emitter, 1);
+        ASSERT_EQ(turned.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(glm::length(turned[i].position), std::sqrt(2.0f), 1e-5f);
+            // A turn from the right towards the up, against the corners' order.
+            EXPECT_NEAR(turnOf(square[i].position, turned[i].position) * (quarter > 0 ? -1 : 1),
+                        test.degrees * std::numbers::pi_v<float> / 180, 1e-5f);
+        }
+        EXPECT_TRUE(textured(turned, 0));
+    }
+    // A burst whose particles start turned each its own way: every one of them drawn whole, each corner a quarter turn
+    // on from the one before.
+    const std::vector<DrawList::Vertex> burst = cornersOf("rotation='0 90' spin='0'", 9);
+    ASSERT_EQ(burst.size(), 36u);
+    for (size_t i = 0; i < burst.size(); ++i) {
+        EXPECT_NEAR(glm::length(burst[i].position), std::sqrt(2.0f), 1e-5f);
+        if (i % 4 == 0) {
+            EXPECT_TRUE(textured(burst, i));
+        } else {
+            EXPECT_NEAR(turnOf(burst[i - 1].position, burst[i].position), quarter, 1e-5f);
+        }
     }
 }
 
