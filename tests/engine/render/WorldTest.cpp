@@ -22,6 +22,7 @@
 #include <numbers>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace zen {
 namespace {
@@ -84,6 +85,28 @@ protected:
             }
         }
         return vertices;
+    }
+
+    /// A view ten units high looking at the origin, a swarm of an endless effect in it and a second one far above.
+    std::pair<Ref<Particles>, Ref<Particles>> SwarmInSightAndOneAway() {
+        const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(10);
+        const Ptr<ParticleEffect> effect = ParticleEffect::Decode(
+            "<Effect><Emitter rate='20' loop='true' life='1.5' speed='1' size='0.5' space='Local'/></Effect>");
+        const Ref<Particles> seen = Make<Particles>({-3, 0, 0});
+        const Ref<Particles> away = Make<Particles>({0, 60, 0});
+        seen->SetEffect(effect);
+        away->SetEffect(effect);
+        return {seen, away};
+    }
+
+    /// Frames stepped and recorded, as a session draws them.
+    void StepFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            m_Engine.Step(1.0 / 30);
+            DrawnQuads();
+        }
     }
 
     Engine m_Engine;
@@ -667,19 +690,8 @@ TEST_F(World, ParticlesLeftInSightByAnEmitterThatMovedAwayStillShow) {
 // A swarm that no view has seen for a while stops stepping its particles, and comes back into sight with as many as
 // one that was in sight all along, drawn at once. Its particles go with its place, so all of them come into sight.
 TEST_F(World, ASwarmOutOfSightRestsAndComesBackAsIfItHadNeverStopped) {
-    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(10);
-    const Ptr<ParticleEffect> effect = ParticleEffect::Decode(
-        "<Effect><Emitter rate='20' loop='true' life='1.5' speed='1' size='0.5' space='Local'/></Effect>");
-    const Ref<Particles> seen = Make<Particles>({-3, 0, 0});
-    const Ref<Particles> away = Make<Particles>({0, 60, 0});
-    seen->SetEffect(effect);
-    away->SetEffect(effect);
-    for (int frame = 0; frame < 100; ++frame) {
-        m_Engine.Step(1.0 / 30);
-        DrawnQuads();
-    }
+    const auto [seen, away] = SwarmInSightAndOneAway();
+    StepFrames(100);
     away->GetNode()->SetPosition({3, 0, 0});
     EXPECT_EQ(DrawnQuads().size(), size_t(2 * seen->Count()));
     EXPECT_EQ(away->Count(), seen->Count());
@@ -689,27 +701,13 @@ TEST_F(World, ASwarmOutOfSightRestsAndComesBackAsIfItHadNeverStopped) {
 // A swarm whose node comes back after a while away, as the map's objects do as the view nears them, is let skip that
 // time: it rests with it while no view sees it, and once one may, it shows as many particles as one there all along.
 TEST_F(World, ASwarmLetSkipTheTimeAwayShowsWhatItWouldHaveOnceInSight) {
-    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(10);
-    const Ptr<ParticleEffect> effect = ParticleEffect::Decode(
-        "<Effect><Emitter rate='20' loop='true' life='1.5' speed='1' size='0.5' space='Local'/></Effect>");
-    const Ref<Particles> seen = Make<Particles>({-3, 0, 0});
-    const Ref<Particles> back = Make<Particles>({0, 60, 0});
-    seen->SetEffect(effect);
-    back->SetEffect(effect);
-    const auto frames = [&](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            m_Engine.Step(1.0 / 30);
-            DrawnQuads();
-        }
-    };
-    frames(10);
+    const auto [seen, back] = SwarmInSightAndOneAway();
+    StepFrames(10);
     back->GetNode()->SetActive(false);
-    frames(60);
+    StepFrames(60);
     back->GetNode()->SetActive(true);
     back->Skip(2);
-    frames(5);
+    StepFrames(5);
     back->GetNode()->SetPosition({3, 0, 0});
     EXPECT_EQ(DrawnQuads().size(), size_t(2 * seen->Count()));
     EXPECT_EQ(back->Count(), seen->Count());
