@@ -1,10 +1,15 @@
 #include "base/Date.h"
 #include "base/Files.h"
 #include "base/Numbers.h"
+#include "base/PowerOfTwo.h"
 #include "base/Strings.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
 
 namespace zen {
 namespace {
@@ -20,6 +25,37 @@ TEST(Numbers, AreDefinedAtTheEdges) {
     EXPECT_EQ(Remainder(INT32_MIN, -1), 0);
     EXPECT_EQ(ShiftLeft(1, 33), 2);
     EXPECT_EQ(SaturatingAdd(INT32_MAX, 1), INT32_MAX);
+}
+
+TEST(Numbers, PowerOfTwoAboveIsWhatFrexpFinds) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value, above;
+    };
+    const Case cases[] = {{0, 1},
+                          {-0.0f, 1},
+                          {1, 2},
+                          {0.99f, 1},
+                          {-3, 4},
+                          {std::numeric_limits<float>::denorm_min(), 2 * std::numeric_limits<float>::denorm_min()},
+                          {std::nextafter(std::numeric_limits<float>::min(), 0.0f), std::numeric_limits<float>::min()},
+                          {std::numeric_limits<float>::max(), kInfinity},
+                          {kInfinity, 1},
+                          {std::nanf(""), 1}};
+    for (const Case& test : cases) {
+        EXPECT_EQ(PowerOfTwoAbove(test.value), test.above) << test.value;
+    }
+    // Bit patterns spread over every sign and exponent, each as ldexp makes it of the exponent frexp gives.
+    int mismatches = 0;
+    for (uint64_t bits = 0; bits <= UINT32_MAX; bits += 4093) {
+        const float value = std::bit_cast<float>(uint32_t(bits));
+        int exponent = 0;
+        std::frexp(value, &exponent);
+        mismatches +=
+            std::bit_cast<uint32_t>(PowerOfTwoAbove(value)) == std::bit_cast<uint32_t>(std::ldexp(1.0f, exponent)) ? 0
+                                                                                                                   : 1;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Strings, CountAndCutInUtf16Units) {

@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include "base/Error.h"
+#include "base/PowerOfTwo.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/Screen.h"
 
@@ -496,9 +497,8 @@ PictureRegion Picture::RegionAt(float scale, bool standsIn) {
 }
 
 PictureRegion Picture::CoarseRegion(float scale) {
-    int octave = 0;
-    std::frexp(scale * 0.99f, &octave);
-    return RegionOrStandIn(std::min(std::ldexp(1.0f, octave), kLargestCoarseRendition / std::max(m_Size.x, m_Size.y)));
+    return RegionOrStandIn(
+        std::min(PowerOfTwoAbove(scale * 0.99f), kLargestCoarseRendition / std::max(m_Size.x, m_Size.y)));
 }
 
 PictureRegion Picture::MakeAtOnce(float scale) {
