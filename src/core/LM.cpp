@@ -20,6 +20,7 @@ constexpr int kFirstPirateOwner = 9000;
 constexpr int kFirstPlayerAlliance = 10000;
 
 std::atomic<int> g_CurrentLang = kDefaultLanguage;
+std::atomic<uint32_t> g_Revision = 0;
 
 std::optional<std::string> ReadLanguageFile() {
     const std::string code = LM::CurrentLangName();
@@ -62,7 +63,12 @@ void LM::SetSource() {
 
 void LM::EnsureLoaded() { g_Texts.EnsureLoaded(); }
 
-void LM::Reset() { g_Texts.Reset(); }
+void LM::Reset() {
+    g_Texts.Reset();
+    ++g_Revision;
+}
+
+uint32_t LM::Revision() { return g_Revision; }
 
 bool LM::HasText(std::string_view strKey) { return g_Texts.Find(strKey).has_value(); }
 

@@ -43,6 +43,9 @@ public:
     static void EnsureLoaded();
     /// The next lookup reads the texts again.
     static void Reset();
+    /// Counts the times the texts were let go of, by a reset or a new language: a text looked up stays the text of
+    /// its key for as long as this gives what it gave then.
+    static uint32_t Revision();
 
     static bool HasText(std::string_view strKey);
     /// A key without a text gives the key itself.

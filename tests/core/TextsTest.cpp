@@ -32,6 +32,15 @@ TEST_F(TextsTest, EveryLanguageHasEveryTextWithOrWithoutBundles) {
     }
     LM::SetCURRENT_LANG(15);
     EXPECT_EQ(LM::CurrentLangName(), "en-US");
+    // A text kept with the revision it was read at is read again after a new language or a reset, and only then.
+    const uint32_t read = LM::Revision();
+    LM::GetText("com@langName0");
+    EXPECT_EQ(LM::Revision(), read);
+    LM::SetCURRENT_LANG(1);
+    EXPECT_NE(LM::Revision(), read);
+    const uint32_t chinese = LM::Revision();
+    LM::Reset();
+    EXPECT_NE(LM::Revision(), chinese);
     EXPECT_EQ(LanguageSizeSetting::GetNumByType(5), -1);
     EXPECT_EQ(LanguageSizeSetting::GetInstance()->AfterSizeList()[LanguageSizeSetting::GetNumByType(14)], "26;22");
 }
