@@ -88,7 +88,8 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
 /// Whole frames at the engine's size, rasterising included. Reports "fps" and "cpu ms". With SHOT=FILE.png the last
 /// frame is saved there, to see what was measured, and with SHOT_ALONE=FILE.png that frame drawn again on the calling
 /// thread alone, to compare with a frame drawn in strips, and with SHOT_LIT_BY_PIXEL=FILE.png drawn again with every
-/// pixel of the meshes working out its light. STRIPS=N asks for N strips, 1 for none.
+/// pixel of the meshes working out its light, and with SHOT_SKY_FIRST=FILE.png drawn again with the sky first rather
+/// than beneath the solid meshes. STRIPS=N asks for N strips, 1 for none.
 inline void DrawFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
     if (const char* strips = std::getenv("STRIPS")) engine.GetRenderer().SetStrips(std::atoi(strips));
     engine.Draw();
@@ -135,6 +136,12 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
         engine.Draw();
         engine.SaveScreenshot(shot);
         engine.GetRenderer().SetLightingAtCorners(true);
+    }
+    if (const char* shot = std::getenv("SHOT_SKY_FIRST")) {
+        engine.GetRenderer().SetSkyBeneathMeshes(false);
+        engine.Draw();
+        engine.SaveScreenshot(shot);
+        engine.GetRenderer().SetSkyBeneathMeshes(true);
     }
 }
 

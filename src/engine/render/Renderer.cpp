@@ -302,6 +302,17 @@ bool IsHiddenByDepth(const Frame::Command& command) {
            !command.material->GetShader()->extra;
 }
 
+/// Whether a sky not drawn yet may still go beneath what the command draws, with the same result: a solid mesh hides
+/// it where it writes depth, and what is added to a pixel adds up the same whichever goes first. A see-through colour
+/// blended over the sky needs it there already.
+bool LetsSkyWait(const Frame::Command& command) {
+    if (command.list) {
+        return command.list->IsEmpty();
+    }
+    const Blend blend = command.material->Blending();
+    return blend == Blend::Additive || (blend == Blend::Opaque && command.occlusion == Occlusion::ByMeshes);
+}
+
 bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 bool HasSky(const Frame::Pass& pass) { return pass.sky && pass.sky->GetShader() == Shader::BuiltIn("Sky"); }
@@ -347,6 +358,10 @@ struct Renderer::Context {
     GLuint vertexArray = 0;
     Figures figures;
     bool depthWritten = false;
+    /// The pass whose sky waits to be drawn beneath the solid meshes that follow it, and the draw calls made before
+    /// it was put off: with none since, it is drawn over the screen as it would have been.
+    const Frame::Pass* skyPutOff = nullptr;
+    int callsBeforeSky = 0;
     /// The triangles handed to the driver, as the figures counted them, when it was last flushed.
     size_t flushedAt = 0;
     /// The screen's rows that the target holds, from `bottom` to below `top`.
@@ -698,6 +713,7 @@ void Renderer::Render() {
     // The first camera's sky, behind everything on the whole screen, needs no samples either: it goes under what the
     // samples resolved to, through the share of each pixel that they left clear.
     m_SkyUnder = nullptr;
+    m_SkyMayWait = m_SkyBeneathMeshes && sampled == 0;
     if (sampled > 0 && HasSky(passes[0]) && FillsScreen(passes[0]) &&
         std::none_of(passes.begin() + 1, passes.begin() + ptrdiff_t(sampled),
                      [](const Frame::Pass& pass) { return HasSky(pass) || pass.background; })) {
@@ -742,6 +758,7 @@ void Renderer::Render() {
     for (size_t i = first; i < passes.size(); ++i) {
         DrawPass(*m_Main, passes[i], i + 1 == sampled ? resolveAt : kNoResolve);
     }
+    DrawSkyPutOff(*m_Main);
     const Figures& main = m_Main->figures;
     m_Figures.drawCalls += main.drawCalls;
     m_Figures.uploads += main.uploads;
@@ -819,6 +836,7 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
             }
             DrawPass(context, pass, i + 1 == sampled ? resolveAt : kNoResolve);
         }
+        DrawSkyPutOff(context);
     };
     m_Across.assign(size_t(Screen::Height()) + 2, 0);
     m_Main->preparing = true;
@@ -980,10 +998,17 @@ void Renderer::BakeWhatIsMissing() {
 
 void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
     c.passToClip = pass.view.worldToClip;
+    // A sky put off goes before what would paint over it, or forget which pixels the meshes took.
+    if (HasSky(pass) || pass.background || (pass.clearsDepth && c.depthWritten)) {
+        DrawSkyPutOff(c);
+    }
     SetViewport(c, pass);
     if (HasSky(pass)) {
-        if (&pass != m_SkyUnder) {
-            DrawSky(c, pass, false);
+        if (m_SkyMayWait) {
+            c.skyPutOff = &pass;
+            c.callsBeforeSky = c.figures.drawCalls;
+        } else if (&pass != m_SkyUnder) {
+            DrawSky(c, pass, SkyGoes::Over);
         }
     } else if (pass.background && !c.preparing) {
         glClearColor(pass.background->r, pass.background->g, pass.background->b, 1);
@@ -1014,13 +1039,18 @@ void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
         }
         if (m_SkyUnder) {
             SetViewport(c, *m_SkyUnder);
-            DrawSky(c, *m_SkyUnder, true);
+            DrawSky(c, *m_SkyUnder, SkyGoes::Under);
         }
         SetViewport(c, pass);
     };
     for (size_t i = 0; i < commands.size();) {
         if (i == resolveAt) {
             resolve();
+        }
+        if (c.skyPutOff && !LetsSkyWait(commands[i])) {
+            guard(false);
+            DrawSkyPutOff(c);
+            SetViewport(c, pass);
         }
         size_t end = i + 1;
         guard(true);
@@ -1077,7 +1107,17 @@ void Renderer::Scissor(const Context& c, const Frame::Pass& pass) {
     glScissor(left, low, width, std::max(high - low, 0));
 }
 
-void Renderer::DrawSky(Context& c, const Frame::Pass& pass, bool under) {
+void Renderer::DrawSkyPutOff(Context& c) {
+    if (!c.skyPutOff) {
+        return;
+    }
+    const Frame::Pass& pass = *c.skyPutOff;
+    c.skyPutOff = nullptr;
+    SetViewport(c, pass);
+    DrawSky(c, pass, c.figures.drawCalls == c.callsBeforeSky ? SkyGoes::Over : SkyGoes::Beneath);
+}
+
+void Renderer::DrawSky(Context& c, const Frame::Pass& pass, SkyGoes goes) {
     const Shader& shader = *pass.sky->GetShader();
     const Mat4 skyToClip = pass.view.camera->SkyToClip();
     const float inset = float(Baker::kSkySide - 1) / Baker::kSkySide;
@@ -1108,11 +1148,23 @@ void Renderer::DrawSky(Context& c, const Frame::Pass& pass, bool under) {
             ++c.figures.drawCalls;
         }
     };
-    if (!under) {
+    if (goes == SkyGoes::Over) {
         SetState(Blend::Opaque, Occlusion::None);
         nebula();
         SetState(Blend::Additive, Occlusion::None);
         stars();
+        return;
+    }
+    if (goes == SkyGoes::Beneath) {
+        // At the far end of the depth range it passes the test only where no mesh wrote depth, and there it adds to
+        // what was added before, as what was added after it adds to it.
+        SetState(Blend::Additive, Occlusion::ByMeshes);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glDepthRangef(1, 1);
+        nebula();
+        stars();
+        glDepthRangef(0, 1);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         return;
     }
     // Beneath what is there, a pixel takes the sky by the share that is still clear, which its alpha tells. The stars

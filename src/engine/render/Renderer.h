@@ -76,6 +76,10 @@ public:
     /// which looks the same and leaves the software driver's pixels less to do. Off, every pixel works out its light,
     /// to compare.
     void SetLightingAtCorners(bool enabled) { m_LightingAtCorners = enabled; }
+    /// Draws a sky, in a frame without samples, beneath the solid meshes drawn after it rather than before them, added
+    /// only where none of them shows, which looks the same and leaves the software driver fewer pixels to shade. Off,
+    /// the sky is drawn first, to compare.
+    void SetSkyBeneathMeshes(bool enabled) { m_SkyBeneathMeshes = enabled; }
     /// How many strips of the screen a frame with meshes is drawn in: the lowest by the calling thread, each other on
     /// a thread and graphics context of its own. The software driver works out the vertices and sets up the triangles
     /// on the thread that draws them, so strips share that work out. 0 chooses by the machine's idle cores, and only
@@ -119,8 +123,12 @@ private:
     void SetViewport(const Context& context, const Frame::Pass& pass) const;
     void SetGuardedViewport(const Context& context, const Frame::Pass& pass) const;
     static void Scissor(const Context& context, const Frame::Pass& pass);
-    /// With `under`, beneath what was drawn, which has left a pixel's alpha at the share that hides the sky.
-    void DrawSky(Context& context, const Frame::Pass& pass, bool under);
+    /// How a sky is drawn: over the whole pass; `Under` what was drawn, which has left a pixel's alpha at the share
+    /// that hides the sky; or `Beneath` it, added where no mesh has written depth.
+    enum class SkyGoes { Over, Under, Beneath };
+    void DrawSky(Context& context, const Frame::Pass& pass, SkyGoes goes);
+    /// Draws the sky that `context` put off, if any, through its own pass's viewport.
+    void DrawSkyPutOff(Context& context);
     /// With `widened`, the view is as seen through the wider viewport that meshes and lists are drawn through.
     void DrawFlat(Context& context, const Frame::Command& command, const Viewpoint& view, bool widened);
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
@@ -177,9 +185,12 @@ private:
     GpuHandle m_StripReader{GpuHandle::Kind::Framebuffer};
     bool m_LeavingOutFacesAway = true;
     bool m_LightingAtCorners = true;
+    bool m_SkyBeneathMeshes = true;
     static constexpr size_t kNoResolve = SIZE_MAX;
     /// The pass whose sky is drawn once the samples end.
     const Frame::Pass* m_SkyUnder = nullptr;
+    /// In this frame a sky may wait beneath the solid meshes after it.
+    bool m_SkyMayWait = false;
     bool m_AntiAliasing = true;
     int m_StripsAsked = 0;
     /// The strips drew the last frame, and their rows are copied to the target once the driver has shaded them.

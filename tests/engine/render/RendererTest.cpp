@@ -913,6 +913,46 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
     EXPECT_TRUE(renderer.Shading());
 }
 
+// A sky drawn beneath the solid meshes, where none of them wrote depth, looks as it does drawn first, to the pixel:
+// behind a solid mesh, a globe and its light, a glow added over the sky and a mesh, a see-through mesh and the
+// interface, on one thread and in strips.
+TEST(DrawingInStrips, ASkyBeneathTheMeshesLooksAsDrawnFirst) {
+    Engine engine{{.width = 160, .height = 192}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera sky="skies/Blue"/></Node>
+        <Node name="Solid" pos="-1.2 1.5 0" rot="20 30 0" scale="1.5 1.5 1.5"><MeshDrawable shape="Sphere"/></Node>
+        <Node pos="1.4 -1.8 2" scale="1.4 1.4 1.4"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>
+        <Node name="Glow" pos="-0.4 1 -1" scale="2.4 2.4 2.4"><MeshDrawable shape="Sphere"/></Node>
+        <Node name="Clear" pos="0.8 -0.6 -2" rot="0 0 30" scale="1.6 1.6 1.6"><MeshDrawable shape="Quad"/></Node>
+        </Scene>)")
+        .Populate();
+    Scene::Find("Solid")->GetComponent<MeshDrawable>()->SetMaterial(
+        Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#8CF'/>"));
+    Scene::Find("Glow")->GetComponent<MeshDrawable>()->SetMaterial(
+        Material::Decode("", "<Material shader='Glow' blend='Additive' _Color='#F84' _Core='0.2' _Power='2'/>"));
+    Scene::Find("Clear")->GetComponent<MeshDrawable>()->SetMaterial(
+        Material::Decode("", "<Material blend='Alpha' _Color='#40FF8080'/>"));
+    Template("Screen", R"(<Node><Canvas/><Node pos="0 -40 0" size="120 50"><Image color="#FFC04060"/></Node></Node>)")
+        .Instantiate();
+    engine.Step();
+    Renderer& renderer = engine.GetRenderer();
+    renderer.SetAntiAliasing(false);
+    for (const int strips : {1, 3}) {
+        renderer.SetStrips(strips);
+        renderer.SetSkyBeneathMeshes(false);
+        const Ptr<Texture> first = engine.Screenshot();
+        renderer.SetSkyBeneathMeshes(true);
+        const Ptr<Texture> beneath = engine.Screenshot();
+        ASSERT_EQ(renderer.LastFrame().strips, strips);
+        size_t differ = 0;
+        for (size_t i = 0; i < first->Pixels().size(); ++i) differ += first->Pixels()[i] != beneath->Pixels()[i];
+        EXPECT_EQ(differ, 0u) << strips << " strips";
+        std::set<uint32_t> colors;
+        for (size_t i = 0; i < first->Pixels().size(); i += 4)
+            colors.insert(first->Pixels()[i] << 16 | first->Pixels()[i + 1] << 8 | first->Pixels()[i + 2]);
+        EXPECT_GT(colors.size(), 100u) << "the sky and the meshes show";
+    }
+}
+
 // A frame drawn in strips goes to the window once shaded, whatever waited for it before: a screenshot reading it, or a
 // scene loaded after drawing letting go of what the one left behind baked. Only a frame drawn over it replaces it.
 TEST(DrawingInStrips, AFrameWaitedForBeforeItWasShownIsStillToBeShown) {
