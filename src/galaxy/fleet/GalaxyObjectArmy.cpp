@@ -495,7 +495,11 @@ void GalaxyObjectArmy::ApplyInstanceLook() {
 bool GalaxyObjectArmy::InFirstLesson() {
     constexpr int kFirstLessonsDone = 101;
     const auto login = LoginService::Existing();
-    return login && login->IsLogined() && !login->BaseInfo()->step_list.Contains(kFirstLessonsDone);
+    if (!login || !login->IsLogined()) return false;
+    // Each refresh of a fleet asks: the finished steps are read in one plain run, without a check at each.
+    const List<int>& steps = login->BaseInfo()->step_list;
+    const std::span<const int> done(steps.Data(), size_t(steps.Count()));
+    return std::ranges::find(done, kFirstLessonsDone) == done.end();
 }
 
 void GalaxyObjectArmy::tutoChange() {

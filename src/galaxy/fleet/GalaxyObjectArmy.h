@@ -192,6 +192,9 @@ protected:
     struct PaintedLabel {
         std::optional<Color> color;
         std::optional<std::string> text;
+        /// A band's name is a text key: the text stands while the key and the texts' revision it was read at do.
+        std::optional<std::string> key;
+        uint32_t revision = 0;
     };
     std::optional<PaintedBars> m_PaintedBars;
     /// The icon's colour is also set by the instance look and the buff's alpha, which forget this.

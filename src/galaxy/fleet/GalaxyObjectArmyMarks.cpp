@@ -83,7 +83,15 @@ void GalaxyObjectArmy::RefreshLabel(const Color& color) {
         if (m_pMText) m_pMText->SetColor(color);
         m_PaintedLabel.color = color;
     }
-    if (Monster(info)) return SetLabel(LM::GetText(info.name));
+    if (Monster(info)) {
+        if (m_PaintedLabel.key == info.name && m_PaintedLabel.revision == LM::Revision()) return;
+        // The revision is read before the text, so that texts let go of meanwhile are read again next time.
+        const uint32_t revision = LM::Revision();
+        SetLabel(LM::GetText(info.name));
+        m_PaintedLabel.key = info.name;
+        m_PaintedLabel.revision = revision;
+        return;
+    }
     if (unionsi && unionsi->union_id > 0 && unionsi->union_id == info.union_id)
         return SetLabel(fmt::format("({}) {}", unionsi->union_nick, info.name));
     if (info.union_id > 0 && (!unionsi || unionsi->union_id != info.union_id)) {
@@ -95,6 +103,7 @@ void GalaxyObjectArmy::RefreshLabel(const Color& color) {
 }
 
 void GalaxyObjectArmy::SetLabel(const std::string& text) {
+    m_PaintedLabel.key.reset();
     if (m_PaintedLabel.text == text) return;
     if (m_pNText) m_pNText->SetText(text);
     if (m_pMText) m_pMText->SetText(text);

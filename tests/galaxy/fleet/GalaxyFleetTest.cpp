@@ -1,3 +1,4 @@
+#include "core/LM.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Line.h"
@@ -35,6 +36,7 @@
 #include "startup/ABLoader.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlainGalaxy.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/pools/ObjectPool.h"
 #include "ui/widgets/TProgressBar.h"
@@ -177,6 +179,25 @@ TEST_F(GalaxyFleetTest, TheLabelShowsTheNameInTheOwnersColourAndTheBarsTheirShar
     EXPECT_EQ(panel->Find("Image_SmallIcon")->GetComponent<Image>()->GetPicture()->Name(), "Fleet1");
 }
 
+TEST_F(GalaxyFleetTest, InTheFirstLessonsAFleetIconWaitsForTheLessonThatRevealsIt) {
+    const auto army = MakeFleet(Fleet("77_1", 0, 1000, Now(), 100));
+    const Ref<Node> icon =
+        army->GetNode()->GetComponentInChildren<GlobalCanvasDelegate>(Search::All)->view()->Find("Image_SmallIcon");
+    TutoSession::GetInstance()->SetsetGalaxyArmyFlag(false);
+    // Step 101 ends the first lessons, wherever the finished steps list it. Until then a refresh hides the icon that
+    // the lesson has not revealed; after, it leaves the icon as it was, here hidden.
+    const std::pair<List<int>, bool> cases[] = {{{}, false},         {{3, 7}, false},     {{101}, true},
+                                                {{3, 101, 7}, true}, {{3, 7, 101}, true}, {{100, 102}, false}};
+    for (const auto& [steps, done] : cases) {
+        Login()->BaseInfo()->step_list = steps;
+        icon->SetActive(!done);
+        army->Setdata(Share(ArmyShowInfo(*army->data())));
+        Frame();
+        EXPECT_FALSE(icon->ActiveSelf()) << steps.Count();
+    }
+    army->GetNode()->Destroy();
+}
+
 TEST_F(GalaxyFleetTest, ARingALineAndATailTakeTheirColoursFromTheGalaxyShownAtEachRecord) {
     // A band of the game's own without an alliance: a foe in a plain galaxy, the player's side in an instance's.
     const auto band = [&] {
@@ -256,6 +277,26 @@ TEST_F(GalaxyFleetTest, APlateShownAgainWithWhatItShowsKeepsItAndTakesWhateverCh
     EXPECT_NE(name->GetColor(), GalaxyColor::neutralIconColor);
     EXPECT_EQ(name->GetColor(), icon->GetColor());
     EXPECT_EQ(nearName->GetColor(), icon->GetColor());
+
+    // A band's name is a text key; the text follows the key, also after a player's name of the same letters.
+    const auto band = [&](int band, std::string key) {
+        next([&](ArmyShowInfo& record) {
+            record.ani_param = band;
+            record.name = key;
+        });
+    };
+    band(1, "galaxy@VoidRaiders");
+    EXPECT_EQ(name->Text(), "Void Raiders");
+    band(1, "galaxy@PirateBand");
+    EXPECT_EQ(name->Text(), "Pirate Band");
+    EXPECT_EQ(nearName->Text(), "Pirate Band");
+    band(0, "galaxy@PirateBand");
+    EXPECT_EQ(name->Text(), "galaxy@PirateBand");
+    band(1, "galaxy@PirateBand");
+    EXPECT_EQ(name->Text(), "Pirate Band");
+    LM::SetCURRENT_LANG(0);
+    band(1, "galaxy@PirateBand");
+    EXPECT_EQ(name->Text(), LM::GetText("galaxy@PirateBand"));
     army->GetNode()->Destroy();
 }
 
