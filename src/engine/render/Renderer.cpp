@@ -678,6 +678,7 @@ void Renderer::Render() {
     if (const int loads = Scene::LoadCount(); loads != m_SceneLoads) {
         m_SceneLoads = loads;
         atlas.BeginScene();
+        Program::BeginScene(Time::Real());
     }
     atlas.BeginFrame(Time::Real());
     m_Frame.Record();

@@ -20,6 +20,8 @@ constexpr int kMessageSize = 1024;
 /// Those that hold a program on the graphics card, and the clock they go by; the renderer's thread only.
 std::vector<Program*> g_Linked;
 double g_Now = 0;
+/// When the scene shown was loaded.
+double g_SceneBegan = 0;
 
 /// The compiler's complaint, or nothing.
 std::string Attach(GLuint program, GLenum kind, const std::string& source) {
@@ -54,11 +56,14 @@ Program::~Program() { std::erase(g_Linked, this); }
 
 void Program::LetGoOfUnused(double seconds) {
     g_Now = seconds;
+    // The clock starts again with each stage.
+    g_SceneBegan = std::min(g_SceneBegan, seconds);
+    const bool sceneSettled = seconds - g_SceneBegan >= kSecondsKeptIntoTheNextScene;
     std::erase_if(g_Linked, [&](Program* program) {
         if (!program->m_Linked[0].gpu.IsCurrent()) return true;
-        // The clock starts again with each stage.
         program->m_LastUsed = std::min(program->m_LastUsed, seconds);
-        if (seconds - program->m_LastUsed < program->m_KeptUnused) return false;
+        const bool leftBehind = sceneSettled && program->m_LastUsed < g_SceneBegan;
+        if (!leftBehind && seconds - program->m_LastUsed < program->m_KeptUnused) return false;
         // The other contexts' programs are the share group's too, so they go from here as well.
         for (Linked& linked : program->m_Linked) {
             linked.gpu.Release();
@@ -66,6 +71,8 @@ void Program::LetGoOfUnused(double seconds) {
         return true;
     });
 }
+
+void Program::BeginScene(double seconds) { g_SceneBegan = seconds; }
 
 int Program::LinkedCount() {
     return int(std::count_if(g_Linked.begin(), g_Linked.end(),

@@ -31,12 +31,16 @@ enum class Uniform : uint8_t {
 };
 
 /// A vertex and a fragment stage, compiled when first used. The software driver keeps about a megabyte for each linked
-/// program, so one that has not been used for `kSecondsKeptUnused` is let go of and linked again when next used.
+/// program, so one that has not been used for `kSecondsKeptUnused` is let go of and linked again when next used, and
+/// one that the scene shown has not used goes `kSecondsKeptIntoTheNextScene` after it was loaded.
 class Program {
 public:
     using Defaults = std::vector<Material::Property>;
 
     static constexpr double kSecondsKeptUnused = 120;
+    /// A scene draws with what it shows in its first frames; what the scene before drew with stays this long after the
+    /// load for a player who looks in and goes straight back, and is linked again with the scene's first frame later.
+    static constexpr double kSecondsKeptIntoTheNextScene = 10;
     /// For a program used in bursts, such as a bake's: skies and planets are baked when a scene is loaded or a planet
     /// first comes into view, and each bake costs far more than the link.
     static constexpr double kSecondsKeptAfterABurst = 20;
@@ -48,6 +52,8 @@ public:
 
     /// Lets go of those not used for a while. `seconds` is the stage's unscaled clock, which `Use` goes by too.
     static void LetGoOfUnused(double seconds);
+    /// Another scene is shown from now on, by the same clock: what has not been used since goes soon.
+    static void BeginScene(double seconds);
     /// How many are linked in the current graphics context.
     static int LinkedCount();
     /// Which of the share group's contexts the calling thread draws with. A program's uniforms belong to the program,

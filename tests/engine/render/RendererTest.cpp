@@ -26,6 +26,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace zen {
@@ -50,6 +51,24 @@ protected:
 
     uint32_t Middle() { return At(*m_Engine.Screenshot(), kSide / 2, kSide / 2); }
 
+    /// A scene of that name that shows a red flag over its upper half, and `nodes` besides.
+    static void DefineWithFlag(const char* name, const std::string& nodes) {
+        Scene::Define(name, New<Template>(name, fmt::format(R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" background="#000"/></Node>
+            <Node name="Flag" pos="0 0.5 0"><Sprite size="1"/></Node>{}</Scene>)",
+                                                            nodes)));
+    }
+
+    /// Loads a scene that `DefineWithFlag` made, lets `dress` finish it and draws it: the colour at the middle of the
+    /// row `y`.
+    uint32_t ShowWithFlag(const char* scene, int y, const std::function<void()>& dress = {}) {
+        Scene::Load(scene);
+        m_Engine.Step(0.1);
+        Scene::FindComponent<Sprite>()->SetPicture(m_Flag);
+        if (dress) dress();
+        return At(*m_Engine.Screenshot(), kSide / 2, y);
+    }
+
     size_t CountColors() {
         const Ptr<Texture> shot = m_Engine.Screenshot();
         std::set<uint32_t> colors;
@@ -60,6 +79,8 @@ protected:
     }
 
     Engine m_Engine{{.width = kSide, .height = kSide}};
+    const Ptr<Picture> m_Flag =
+        Picture::Decode("flag", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#F00"/></svg>)");
 };
 
 TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
@@ -151,6 +172,33 @@ TEST_F(Drawing, AProgramNotUsedForAWhileGoesAndIsLinkedAgainWhenNeeded) {
     EXPECT_EQ(Program::LinkedCount(), linked);
 }
 
+// What the scene left behind drew with goes soon after another scene is loaded, unless the new one draws with it too;
+// going back links it again.
+TEST_F(Drawing, AProgramOfTheSceneLeftBehindGoesSoonAfterTheLoad) {
+    DefineWithFlag("Boxed", R"(<Node name="Box" pos="0 -0.5 -2"><MeshDrawable shape="Cube"/></Node>)");
+    DefineWithFlag("Bare", "");
+    const Ptr<Material> green = Material::Decode("", R"(<Material blend='Opaque'><![CDATA[
+        vec4 Shade() { return vec4(0.0, 1.0, 0.0, 1.0); }]]></Material>)");
+    const auto show = [&](const char* scene) {
+        return ShowWithFlag(scene, kSide * 3 / 4, [&] {
+            if (const Ref<MeshDrawable> box = Scene::FindComponent<MeshDrawable>()) box->SetMaterial(green);
+        });
+    };
+    EXPECT_EQ(show("Boxed"), 0x00FF00u);
+    const int boxed = Program::LinkedCount();
+    show("Bare");
+    const double now = Time::Real();
+    Program::LetGoOfUnused(now + Program::kSecondsKeptIntoTheNextScene / 2);
+    EXPECT_EQ(Program::LinkedCount(), boxed) << "just loaded";
+    Program::LetGoOfUnused(now + Program::kSecondsKeptIntoTheNextScene * 2);
+    const int bare = Program::LinkedCount();
+    EXPECT_LT(bare, boxed);
+    EXPECT_GT(bare, 0) << "the flag's stays";
+
+    EXPECT_EQ(show("Boxed"), 0x00FF00u);
+    EXPECT_EQ(Program::LinkedCount(), boxed);
+}
+
 // A planet's bake program is used only while it bakes, when a scene is loaded or the planet first comes into view: it
 // goes well before the programs that draw every frame.
 TEST_F(Drawing, ABakeProgramGoesSoonAfterTheBake) {
@@ -228,28 +276,18 @@ TEST_F(Drawing, ARetiredAtlasPageGoesOnceNoFrameDrawsFromIt) {
 // new page as it is on the old one, without being rasterised again; the skies and planets left behind go too.
 TEST_F(Drawing, ANewSceneKeepsNoPageNorBakeOfTheSceneLeftBehind) {
     const auto define = [](const char* name, const char* planet) {
-        Scene::Define(name, New<Template>(name, fmt::format(R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
-            <Camera orthographic="true" size="1" background="#000"/></Node>
-            <Node name="Flag" pos="0 0.5 0"><Sprite size="1"/></Node>
-            <Node name="Planet" pos="0 -0.5 0" scale="0.5 0.5 0.5"><MeshDrawable shape="Sphere" material="{}"/></Node>
-            </Scene>)",
-                                                            planet)));
+        DefineWithFlag(name, fmt::format(R"(<Node name="Planet" pos="0 -0.5 0" scale="0.5 0.5 0.5">
+            <MeshDrawable shape="Sphere" material="{}"/></Node>)",
+                                         planet));
     };
     define("Before", "planets/Terran");
     define("After", "planets/Ice");
-    const Ptr<Picture> flag =
-        Picture::Decode("flag", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#F00"/></svg>)");
-    const auto show = [&](const char* scene) {
-        Scene::Load(scene);
-        m_Engine.Step(0.1);
-        Scene::FindComponent<Sprite>()->SetPicture(flag);
-        return At(*m_Engine.Screenshot(), kSide / 2, kSide / 4);
-    };
+    const auto show = [&](const char* scene) { return ShowWithFlag(scene, kSide / 4); };
     EXPECT_EQ(show("Before"), 0xFF0000u);
     EXPECT_EQ(m_Engine.GetRenderer().LastFrame().bakes, 1u);
     PictureAtlas& atlas = PictureAtlas::Shared();
     // The sprite shows it 32 pixels wide.
-    PictureRegion drawn = flag->CoarseRegion(4);
+    PictureRegion drawn = m_Flag->CoarseRegion(4);
     ASSERT_NEAR((drawn.uv.right - drawn.uv.left) * float(drawn.texture->Width()), 32, 0.01f);
     const int first = atlas.PageOf(drawn);
     // Pictures that only this scene showed fill the page, and the last of them starts another.
