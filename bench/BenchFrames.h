@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -40,6 +42,13 @@ inline double ProcessCpuSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+/// The minor page faults of the calling thread, or of the whole process, so far.
+inline int64_t PageFaults(bool process = false) {
+    rusage usage{};
+    getrusage(process ? RUSAGE_SELF : RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 /// The CPU time of the calling thread so far.
 inline double ThreadCpuSeconds() {
     timespec now{};
@@ -50,8 +59,10 @@ inline double ThreadCpuSeconds() {
 /// Our own work for each frame, up to where the driver takes over: `before` (the scene's own motion, such as the
 /// camera's), the step and the making of the draw calls, into `drawn` if given (one that has drawn the scene before,
 /// as a session's has) or else into a frame whose first is the scene's first. Reports "p99 ms", "first ms", "worst ms"
-/// (of the others), "draw calls", "resident MB" and "rasterising frames": those after the first that rasterised a
-/// picture on the spot. With FRAME_TIMES=FILE each frame's milliseconds go there, a line each, in order.
+/// (of the others), "draw calls", "resident MB", "rasterising frames": those after the first that rasterised a
+/// picture on the spot, and "page faults" and "allocations": the calling thread's, a frame, after the first. With
+/// FRAME_TIMES=FILE each frame's milliseconds go there, a line each, in order, and with FRAME_COUNTS=FILE each frame's
+/// page faults and allocations.
 inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {},
                        Frame* drawn = nullptr) {
     Frame own;
@@ -59,8 +70,11 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
     std::vector<double> milliseconds;
     int rasterising = 0;
     double recordMs = 0;
+    std::vector<std::pair<int64_t, int64_t>> counts;
     for (auto _ : state) {
         const uint64_t rasterised = Picture::RasterisedAtOnce();
+        const int64_t faults = PageFaults();
+        const int64_t allocations = Allocations();
         const auto begin = std::chrono::steady_clock::now();
         if (before) before();
         engine.Step(1.0 / 30);
@@ -69,12 +83,26 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
         recordMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - recordBegin).count();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        counts.emplace_back(PageFaults() - faults, Allocations() - allocations);
         rasterising += milliseconds.size() > 1 && Picture::RasterisedAtOnce() != rasterised ? 1 : 0;
     }
     if (const char* out = std::getenv("FRAME_TIMES")) {
         std::ofstream times(out);
         for (const double ms : milliseconds) times << ms << '\n';
     }
+    if (const char* out = std::getenv("FRAME_COUNTS")) {
+        std::ofstream lines(out);
+        for (const auto& [faults, allocations] : counts) lines << faults << ' ' << allocations << '\n';
+    }
+    const double later = double(std::max<size_t>(counts.size(), 2) - 1);
+    int64_t faults = 0;
+    int64_t allocations = 0;
+    for (size_t i = 1; i < counts.size(); ++i) {
+        faults += counts[i].first;
+        allocations += counts[i].second;
+    }
+    state.counters["page faults"] = double(faults) / later;
+    state.counters["allocations"] = double(allocations) / later;
     state.counters["draw calls"] = double(frame.DrawCalls());
     state.counters["record ms"] = recordMs / double(milliseconds.size());
     state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
@@ -85,7 +113,8 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
     state.counters["resident MB"] = ResidentMegabytes();
 }
 
-/// Whole frames at the engine's size, rasterising included. Reports "fps" and "cpu ms". With SHOT=FILE.png the last
+/// Whole frames at the engine's size, rasterising included. Reports "fps", "cpu ms", "page faults" (the whole
+/// process's, the driver's threads included, a frame) and "resident MB". With SHOT=FILE.png the last
 /// frame is saved there, to see what was measured, and with SHOT_ALONE=FILE.png that frame drawn again on the calling
 /// thread alone, to compare with a frame drawn in strips, and with SHOT_LIT_BY_PIXEL=FILE.png drawn again with every
 /// pixel of the meshes working out its light, and with SHOT_SKY_FIRST=FILE.png drawn again with the sky first rather
@@ -94,6 +123,7 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
     if (const char* strips = std::getenv("STRIPS")) engine.GetRenderer().SetStrips(std::atoi(strips));
     engine.Draw();
     const double cpuBefore = ProcessCpuSeconds();
+    const int64_t faultsBefore = PageFaults(true);
     const double mainBefore = ThreadCpuSeconds();
     double stripMs = 0;
     int64_t drawn = 0;
@@ -125,6 +155,9 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
     // What that thread's share of the driver's work grows with, as the last frame handed it over.
     state.counters["mesh triangles"] = double(engine.GetRenderer().LastFrame().meshTriangles);
     state.counters["flat triangles"] = double(engine.GetRenderer().LastFrame().flatTriangles);
+    state.counters["page faults"] =
+        double(PageFaults(true) - faultsBefore) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["resident MB"] = ResidentMegabytes();
     if (const char* shot = std::getenv("SHOT")) engine.SaveScreenshot(shot);
     if (const char* shot = std::getenv("SHOT_ALONE")) {
         engine.GetRenderer().SetStrips(1);

@@ -1,4 +1,5 @@
 // A list of 500 rows with 8 widgets each, from the template to the triangles. The driver's work is not measured.
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -6,20 +7,6 @@
 #include "engine/ui/ScrollView.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-
-namespace {
-std::atomic<int64_t> g_Allocations;
-}
-
-void* operator new(size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace zen {
 namespace {
@@ -106,9 +93,9 @@ void Unchanged(benchmark::State& state) {
     int64_t allocations = 0;
     int builds = 0;
     for (auto _ : state) {
-        const int64_t before = g_Allocations;
+        const int64_t before = bench::Allocations();
         builds += list.Frame();
-        allocations += g_Allocations - before;
+        allocations += bench::Allocations() - before;
     }
     state.counters["allocations"] = double(allocations);
     state.counters["builds"] = builds;

@@ -1,22 +1,8 @@
+#include "Allocations.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
-namespace {
-int64_t g_Allocations = 0;
-}
-
-void* operator new(size_t size) {
-    ++g_Allocations;
-    return std::malloc(size);
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace zen {
 namespace {
@@ -47,9 +33,9 @@ void FrameOf10000Nodes(benchmark::State& state) {
     stage.Run(0.1);
     int64_t allocations = 0;
     for (auto _ : state) {
-        const int64_t before = g_Allocations;
+        const int64_t before = bench::Allocations();
         stage.Step(1.0 / 60);
-        allocations += g_Allocations - before;
+        allocations += bench::Allocations() - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }
