@@ -19,12 +19,12 @@ void IDispatcher::Listen(EventName event, const EventHandlerFunction& handler) {
     if (!component) Fail("the handler for {} belongs to no component", event.Name());
     if (component->IsDestroyed()) return;
 
-    (*m_EventHandlerDictionary)[event.ID()].list.Add({handler, component});
+    (*m_EventHandlerDictionary)[event.ID()].Add({handler, component});
     component->AtDestroy([all = m_EventHandlerDictionary, id = event.ID(), handler] { Remove(*all, id, handler); });
 }
 
 void IDispatcher::AddEventListener(EventName event, const EventHandlerFunction& handler) {
-    if (handler) (*m_EventHandlerDictionary)[event.ID()].list.Add({handler});
+    if (handler) (*m_EventHandlerDictionary)[event.ID()].Add({handler});
 }
 
 void IDispatcher::RemoveEventListener(EventName event, const EventHandlerFunction& handler) {
@@ -38,14 +38,15 @@ void IDispatcher::Remove(Subscriptions& all, int32_t nEventID, const EventHandle
     if (found == all.end()) return;
     Handlers& handlers = found->second;
     List<Subscription>& list = handlers.list;
-    const int index =
-        list.FindIndex([&](const Subscription& entry) { return entry.counted.alive && entry.handler == handler; });
+    const int index = handlers.Find(handler);
     // Its target may go with it, and must find the map in order.
     EventHandlerFunction removed;
     if (index >= 0 && index == list.Count() - 1) {
         removed = list.RemoveLast().handler;
+        handlers.targets.pop_back();
         while (!list.Empty() && !list.Last().counted.alive) {
             list.RemoveLast();
+            handlers.targets.pop_back();
             --handlers.ended;
         }
     } else if (index >= 0) {
@@ -55,14 +56,37 @@ void IDispatcher::Remove(Subscriptions& all, int32_t nEventID, const EventHandle
         removed = std::exchange(entry.handler, {});
         entry.endsWith = nullptr;
         entry.counted.End();
+        handlers.targets[size_t(index)] = nullptr;
         ++handlers.ended;
     }
     if (handlers.ended == list.Count()) {
         all.erase(found);
     } else if (2 * handlers.ended > list.Count()) {
-        list.RemoveAll([](const Subscription& entry) { return !entry.counted.alive; });
-        handlers.ended = 0;
+        handlers.Close([](const Subscription&) { return false; });
     }
+}
+
+void IDispatcher::Handlers::Add(const Subscription& entry) {
+    list.Add(entry);
+    targets.push_back(entry.handler.Target());
+}
+
+int IDispatcher::Handlers::Find(const EventHandlerFunction& handler) const {
+    const void* const target = handler.Target();
+    for (size_t at = 0; at < targets.size(); ++at) {
+        if (targets[at] != target) continue;
+        const Subscription& entry = list.Data()[at];
+        if (entry.counted.alive && entry.handler == handler) return int(at);
+    }
+    return -1;
+}
+
+template <class Drop>
+void IDispatcher::Handlers::Close(const Drop& drop) {
+    list.RemoveAll([&](const Subscription& entry) { return !entry.counted.alive || drop(entry); });
+    targets.clear();
+    for (const Subscription& entry : list) targets.push_back(entry.handler.Target());
+    ended = 0;
 }
 
 bool IDispatcher::HasEventListener(EventName event) const { return m_EventHandlerDictionary->contains(event.ID()); }
@@ -71,9 +95,7 @@ void IDispatcher::ClearEvents() { std::exchange(*m_EventHandlerDictionary, {}); 
 
 void IDispatcher::ClearEvents(const Object* pTarget) {
     for (auto& [id, handlers] : *m_EventHandlerDictionary) {
-        handlers.list.RemoveAll(
-            [pTarget](const Subscription& entry) { return !entry.counted.alive || entry.handler.Target() == pTarget; });
-        handlers.ended = 0;
+        handlers.Close([pTarget](const Subscription& entry) { return entry.handler.Target() == pTarget; });
     }
 }
 

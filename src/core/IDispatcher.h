@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <unordered_map>
+#include <vector>
 
 namespace zen {
 
@@ -118,7 +119,17 @@ private:
     /// so that those after it need not move up: a scene that goes takes its listeners from long lists one by one. The
     /// list is closed up once the ended ones are half of it.
     struct Handlers {
+        void Add(const Subscription& entry);
+        /// Where the first live handler equal to `handler` is, or -1.
+        int Find(const EventHandlerFunction& handler) const;
+        /// Closes the list up over the ended handlers and those that `drop` picks.
+        template <class Drop>
+        void Close(const Drop& drop);
+
         List<Subscription> list;
+        /// The target of each handler in the list, side by side, or null for one ended: a map object that rests leaves
+        /// lists of hundreds, and the one it looks for is found among these without reading every subscription.
+        std::vector<const void*> targets;
         int ended = 0;
     };
     using Subscriptions = std::unordered_map<int32_t, Handlers>;

@@ -137,6 +137,37 @@ TEST_F(EventsTest, HandlersRemovedFromAnywhereLeaveTheRestInTheirOrder) {
     EXPECT_EQ(IDispatcher::SubscriptionCount(), before);
 }
 
+// Handlers of one target told apart by their closures, and handlers without a target, are found as they were added
+// however the list has been closed up over the ones removed before, also after the target's own were cleared.
+TEST_F(EventsTest, AHandlerIsFoundAmongOthersOfItsTargetAndThoseWithoutOne) {
+    const std::string marks = "abcdefghij";
+    std::vector<EventHandlerFunction> handlers;
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const char mark = marks[i];
+        if (i % 3 == 2) {
+            handlers.emplace_back([this, mark] { m_Trace += mark; });
+        } else {
+            handlers.push_back(Note(i % 2 == 0 ? m_A : m_B, mark));
+        }
+        m_Radio->AddEventListener(kNews, handlers.back());
+    }
+    const auto remove = [&](const std::string& which) {
+        for (const char mark : which) m_Radio->RemoveEventListener(kNews, handlers[marks.find(mark)]);
+        return Dispatch();
+    };
+    EXPECT_EQ(remove("db"), "acefghij");
+    EXPECT_EQ(remove("gae"), "cfhij");
+    EXPECT_EQ(remove("j"), "cfhi") << "closed up once more than half had gone";
+    m_Radio->AddEventListener(kNews, handlers[marks.find('a')]);
+    m_Radio->AddEventListener(kNews, handlers[marks.find('f')]);
+    EXPECT_EQ(remove("f"), "chiaf") << "the first of two equal ones goes";
+    m_Radio->ClearEvents(m_B.Get());
+    EXPECT_EQ(Dispatch(), "ciaf");
+    EXPECT_EQ(remove("ci"), "af");
+    EXPECT_EQ(remove("af"), "");
+    EXPECT_FALSE(m_Radio->HasEventListener(kNews));
+}
+
 TEST_F(EventsTest, AStopOrAnErrorEndsTheDispatch) {
     std::function<void(TEvent&)> first;
     m_Radio->AddEventListener(kNews, {m_A, [&](TEvent& event) { first(event); }});
