@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -100,10 +101,23 @@ float LargestRendition() {
     return std::clamp(screen, kLargestRenditionOnAnyScreen, kLargestRendition);
 }
 
+/// A float's bits: the least positive normal, its exponent's, and 2^127, from which on the log may round up out of
+/// range.
+constexpr uint32_t kLeastNormal = 0x00800000;
+constexpr uint32_t kExponentBits = 0x7F800000;
+constexpr uint32_t kLargestOctave = 0x7F000000;
+
 /// Rounds up to 1, 1.25, 1.5 or 1.75 times a power of two, which the scales of the usual screens hit exactly.
 float RoundScale(float scale) {
     constexpr float kTolerance = 0.02f;
-    const float step = std::exp2(std::floor(std::log2(scale))) / kStepsPerOctave;
+    // The power of two at or below a positive normal scale is its exponent's bits alone. Just under a power of two,
+    // where the log rounds up to it, that is an octave lower than the floor of the log, but the steps twice as many
+    // round up to the same: compared over every float, each comes out the same as with the log.
+    const auto bits = std::bit_cast<uint32_t>(scale);
+    const float octave = bits - kLeastNormal < kLargestOctave - kLeastNormal
+                             ? std::bit_cast<float>(bits & kExponentBits)
+                             : std::exp2(std::floor(std::log2(scale)));
+    const float step = octave / kStepsPerOctave;
     return std::ceil(scale / step - kTolerance) * step;
 }
 

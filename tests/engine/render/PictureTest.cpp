@@ -24,6 +24,15 @@ TEST(Picture, IsRasterisedOnceForEachScaleIntoASharedTexture) {
     for (const auto& [scale, width] : {std::pair(1.0f, 40), {1.5f, 60}, {1.07f, 50}, {3.0f, 120}, {NAN, 9}}) {
         EXPECT_NEAR(WidthOf(picture->Region(scale)), width, 0.01f) << scale;
     }
+    // Up to a quarter octave, with a little to spare; just under a power of two, to it.
+    for (const auto& [scale, rounded] : {std::pair(1.255f, 1.25f),
+                                         {1.26f, 1.5f},
+                                         {0.7f, 0.75f},
+                                         {5.0f, 5.0f},
+                                         {std::nextafter(4.0f, 0.0f), 4.0f},
+                                         {std::nextafter(16.0f, 0.0f), 16.0f}}) {
+        EXPECT_EQ(picture->RenditionScale(scale), rounded) << scale;
+    }
     EXPECT_EQ(picture->Region(1.1f).uv.left, picture->Region(1.2f).uv.left);
     EXPECT_EQ(picture->Region(1).texture, picture->Region(3).texture);
 }
