@@ -1,6 +1,7 @@
 #include "core/IDispatcher.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventRouter.h"
@@ -12,6 +13,10 @@
 #include "net/ConnectionState.h"
 #include "ui/view/BaseCanvas.h"
 
+#include <malloc.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -105,6 +110,69 @@ struct Footprint {
     int threads = 0;
     double residentMB = 0;
 };
+
+/// Where resident memory lies at a sample, in MB, to tell what a rise is made of: the heap's blocks in use and its free
+/// room, as the C library counts them, the heap's resident pages, the blocks mapped apart, all anonymous mappings
+/// (those blocks, the threads' arenas and the driver's own) and the mapped files.
+struct MemorySplit {
+    double inUse = 0, free = 0, heap = 0, mapped = 0, anonymous = 0, files = 0;
+    int programs = 0;
+    /// The resident KB of each anonymous mapping of about a megabyte or more; the kernel merges neighbours.
+    std::string largeMappings;
+};
+
+MemorySplit SplitOfNow() {
+    constexpr double kMB = 1 << 20;
+    constexpr int kLargeKB = 900;
+    const struct mallinfo2 heap = mallinfo2();
+    MemorySplit split{.inUse = double(heap.uordblks) / kMB,
+                      .free = double(heap.fordblks) / kMB,
+                      .mapped = double(heap.hblkhd) / kMB,
+                      .programs = Program::LinkedCount()};
+    std::ifstream maps("/proc/self/smaps");
+    double* into = nullptr;
+    for (std::string line; std::getline(maps, line);) {
+        const List<std::string> fields = Split(line, ' ').Where([](const std::string& f) { return !f.empty(); });
+        if (fields.Empty()) continue;
+        if (fields.First().find('-') != std::string::npos) {
+            // A mapping starts: its range, rights, offset, device, inode and the file, if any.
+            const std::string file = fields.Count() > 5 ? fields[5] : "";
+            into = file.empty()            ? &split.anonymous
+                   : file == "[heap]"      ? &split.heap
+                   : file.starts_with('/') ? &split.files
+                                           : nullptr;
+        } else if (fields.First() == "Rss:" && into && fields.Count() > 1) {
+            const int kb = ParseInt(fields[1]).value_or(0);
+            *into += kb / 1024.0;
+            if (into == &split.anonymous && kb >= kLargeKB) split.largeMappings += fmt::format(" {}", kb);
+        }
+    }
+    return split;
+}
+
+/// For finding what a stay's memory is made of. The environment's STAY_SAMPLES names a file that takes a row for each
+/// sample, split as above, with the time of day to match a heap profiler's timeline; STAY_STOP_AT=N kills the client
+/// right after the Nth sample, so that a profiler attached to it shows what was live then as never freed.
+void WriteSplit(const Footprint& at, double start) {
+    static const char* const path = std::getenv("STAY_SAMPLES");
+    static const int stopAt = ParseInt(std::getenv("STAY_STOP_AT") ? std::getenv("STAY_STOP_AT") : "").value_or(0);
+    static int written = 0;
+    if (!path) return;
+    static std::ofstream out(path);
+    if (written == 0) {
+        out << fmt::format(
+            "{:>8} {:>6} {:>7} {:>8} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>4}  scene | large mappings\n", "time",
+            "minute", "objects", "resident", "inuse", "free", "heap", "mapped", "anon", "files", "prog");
+    }
+    const MemorySplit split = SplitOfNow();
+    const double seconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    out << fmt::format(
+               "{:>8.1f} {:>6.1f} {:>7} {:>8.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>4}  {} |{}\n",
+               std::fmod(seconds, 86400), (at.clock - start) / 60, at.objects, at.residentMB, split.inUse, split.free,
+               split.heap, split.mapped, split.anonymous, split.files, split.programs, at.scene, split.largeMappings)
+        << std::flush;
+    if (++written == stopAt) std::raise(SIGKILL);
+}
 
 /// The scene, and for a galaxy which one: a young player's first system holds far fewer objects than the others.
 std::string SceneOfNow() {
@@ -253,6 +321,7 @@ void Stay(Session& session, const Step& step) {
         session.Await([] { return IsPlayerLoggedIn() ? "" : "the client has not logged in again"; });
         session.Pass(2);
         samples.Add(Measure(session));
+        WriteSplit(samples.Last(), samples.First().clock);
     }
     fmt::print("{:>8} {:>8} {:>9} {:>8} {:>7} {:>10}  {}\n", "minute", "objects", "listeners", "textures", "threads",
                "resident", "scene");
