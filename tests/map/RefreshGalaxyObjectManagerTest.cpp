@@ -1,4 +1,5 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
+#include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lookout.h"
@@ -34,6 +35,13 @@ protected:
     }
     void Cities(List<Ptr<MapCityNode>> cities, bool whole = true) {
         Receive(CmdRspMapInfo{.mapcitynode_list = std::move(cities), .client_push = whole ? 1 : 0});
+    }
+    /// A camera looking down on the map from on high.
+    static Ref<Node> Eye() {
+        return Template(
+                   "Eye",
+                   R"(<Node tag="MainCamera" rot="90 0 0"><Camera orthographic="true" size="3000" near="1" far="9000"/></Node>)")
+            .Instantiate();
     }
     int Objects() const {
         return manager->getMapObjectList().CountIf([](const Ref<Node>& n) { return bool(n); });
@@ -108,11 +116,7 @@ TEST_F(RefreshGalaxyObjectManagerTest, LeavingTheSceneClearsTheCells) {
 // Objects that the widened view comes upon before anything of them can show wake a few a frame rather than all in the
 // same frame; those that the view itself may show wake at once.
 TEST_F(RefreshGalaxyObjectManagerTest, ObjectsNearingTheViewWakeAFewAFrameAndThoseInItAtOnce) {
-    const Ref<Node> eye =
-        Template(
-            "Eye",
-            R"(<Node tag="MainCamera" rot="90 0 0"><Camera orthographic="true" size="3000" near="1" far="9000"/></Node>)")
-            .Instantiate();
+    const Ref<Node> eye = Eye();
     const Ref<Camera> camera = eye->GetComponent<Camera>();
     const auto look = [&](float x) { eye->SetPosition({x, 4000, 0}); };
     look(0);
@@ -160,11 +164,7 @@ TEST_F(RefreshGalaxyObjectManagerTest, ObjectsOutOfViewRestAndComeBackAsIfTheyHa
     constexpr float kThere = 20000;
     ObjectPool::GetInstance()->setPrefabBundleName("GalaxyObjectSource",
                                                    "galaxy/bundle_galaxy_others_galaxyobjectsource");
-    const Ref<Node> eye =
-        Template(
-            "Eye",
-            R"(<Node tag="MainCamera" rot="90 0 0"><Camera orthographic="true" size="3000" near="1" far="9000"/></Node>)")
-            .Instantiate();
+    const Ref<Node> eye = Eye();
     const auto look = [&](float x) { eye->SetPosition({x, 4000, 0}); };
     look(kThere);
     const auto at = [](float x) { return Share(Position{.k = 1, .s = 0, .x = x, .y = 0}); };
@@ -253,6 +253,45 @@ TEST_F(RefreshGalaxyObjectManagerTest, ObjectsOutOfViewRestAndComeBackAsIfTheyHa
     EXPECT_FALSE(city->IsActive());
     EXPECT_FALSE(rests(city));
     Pass(1);
+}
+
+// A station at rest stays among the listeners rather than leaving their long lists and joining them again as it
+// wakes, and lets what it hears pass meanwhile: it shows its cell afresh as it wakes anyway.
+TEST_F(RefreshGalaxyObjectManagerTest, AStationAtRestKeepsListeningAndLetsWhatItHearsPass) {
+    constexpr float kThere = 20000;
+    const Ref<Node> eye = Eye();
+    const auto look = [&](float x) {
+        eye->SetPosition({x, 4000, 0});
+        Frame();
+    };
+    look(kThere);
+    Cities({City(7, kThere)});
+    Pass(1);
+    const Ref<Node> city = manager->getGalaxyObjectByPos(City(7, kThere)->position);
+    ASSERT_TRUE(city);
+    const Ref<GalaxyObjectBase> station = city->GetComponent<GalaxyObjectBase>();
+    ASSERT_TRUE(station->showsCell());
+    const int listening = IDispatcher::SubscriptionCount();
+    const auto unions = UnionCreateAndJoinService::GetInstance();
+    for (int round = 0; round < 3; ++round) {
+        look(0);
+        ASSERT_TRUE(station->resting());
+        EXPECT_EQ(IDispatcher::SubscriptionCount(), listening);
+        unions->DispatchEvent(UnionCreateAndJoinService::ON_CREATE_UNION);
+        EXPECT_TRUE(station->showsCell()) << "what it heard at rest passed";
+        look(kThere);
+        ASSERT_FALSE(station->resting());
+        EXPECT_EQ(IDispatcher::SubscriptionCount(), listening);
+        unions->DispatchEvent(UnionCreateAndJoinService::ON_CREATE_UNION);
+        EXPECT_FALSE(station->showsCell()) << "awake, it hears again";
+        Frame();
+        EXPECT_TRUE(station->showsCell());
+    }
+    // Gone from the map while at rest, it stops listening as any object that leaves it.
+    look(0);
+    Cities({});
+    EXPECT_FALSE(city->IsActive());
+    EXPECT_LE(IDispatcher::SubscriptionCount(), listening - 4);
 }
 
 } // namespace

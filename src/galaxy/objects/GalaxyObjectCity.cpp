@@ -127,14 +127,25 @@ void GalaxyObjectCity::OnStart() {
 
 void GalaxyObjectCity::OnEnable() {
     GalaxyObjectBase::OnEnable();
-    BuildingService::GetInstance()->Listen(BuildingService::ON_BASE_LEVEL_UPDATE,
-                                           {this, &GalaxyObjectCity::onCityUpgrade});
-    GalaxyService::GetInstance()->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectCity::onMapChange});
-    const auto unions = UnionCreateAndJoinService::GetInstance();
-    unions->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &GalaxyObjectCity::onUnionChange});
-    unions->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &GalaxyObjectCity::onUnionChange});
-    if (InFirstLesson())
-        TutoSession::GetInstance()->Listen(TutoSession::GALAXY_CITY_FLAG_CHANGE, {this, &GalaxyObjectCity::tutoChange});
+    if (!std::exchange(m_Listening, true)) {
+        BuildingService::GetInstance()->Listen(BuildingService::ON_BASE_LEVEL_UPDATE,
+                                               {this, &GalaxyObjectCity::onCityUpgrade});
+        GalaxyService::GetInstance()->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectCity::onMapChange});
+        const auto unions = UnionCreateAndJoinService::GetInstance();
+        unions->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &GalaxyObjectCity::onUnionChange});
+        unions->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &GalaxyObjectCity::onUnionChange});
+    }
+    // Whether the lessons are heard is asked at each enabling, a waking one's too.
+    const bool lessons = InFirstLesson();
+    if (lessons && !m_HearsLessons) {
+        TutoSession::GetInstance()->Listen(TutoSession::GALAXY_CITY_FLAG_CHANGE,
+                                           {this, &GalaxyObjectCity::onLessonFlag});
+    } else if (!lessons && m_HearsLessons) {
+        if (const auto tutorial = TutoSession::Existing())
+            tutorial->RemoveEventListener(TutoSession::GALAXY_CITY_FLAG_CHANGE,
+                                          {this, &GalaxyObjectCity::onLessonFlag});
+    }
+    m_HearsLessons = lessons;
 }
 
 bool GalaxyObjectCity::InFirstLesson() {
@@ -148,6 +159,11 @@ void GalaxyObjectCity::tutoChange() {
 }
 
 void GalaxyObjectCity::OnDisable() {
+    // The tasks end with the object; a reused or woken one starts them again at its refresh.
+    CancelCalls();
+    if (resting()) return;
+    m_Listening = false;
+    m_HearsLessons = false;
     if (const auto buildings = BuildingService::Existing()) {
         buildings->RemoveEventListener(BuildingService::ON_BASE_LEVEL_UPDATE, {this, &GalaxyObjectCity::onCityUpgrade});
     }
@@ -161,9 +177,7 @@ void GalaxyObjectCity::OnDisable() {
                                     {this, &GalaxyObjectCity::onUnionChange});
     }
     if (const auto tutorial = TutoSession::Existing())
-        tutorial->RemoveEventListener(TutoSession::GALAXY_CITY_FLAG_CHANGE, {this, &GalaxyObjectCity::tutoChange});
-    // The tasks end with the object; a reused one starts them again at its refresh.
-    CancelCalls();
+        tutorial->RemoveEventListener(TutoSession::GALAXY_CITY_FLAG_CHANGE, {this, &GalaxyObjectCity::onLessonFlag});
 }
 
 void GalaxyObjectCity::OnUpdate() {
@@ -171,12 +185,21 @@ void GalaxyObjectCity::OnUpdate() {
     if (Input::WasPointerReleased()) _draging = false;
 }
 
-void GalaxyObjectCity::onCityUpgrade() { _needRefresh = true; }
+void GalaxyObjectCity::onLessonFlag() {
+    if (IsActiveAndEnabled()) tutoChange();
+}
 
-void GalaxyObjectCity::onUnionChange() { _needRefresh = true; }
+void GalaxyObjectCity::onCityUpgrade() {
+    if (IsActiveAndEnabled()) _needRefresh = true;
+}
+
+void GalaxyObjectCity::onUnionChange() {
+    if (IsActiveAndEnabled()) _needRefresh = true;
+}
 
 void GalaxyObjectCity::onMapChange(const List<std::string>& keys) {
-    if (cityInfo() && keys.Contains(PositionUtil::getStr(cityInfo()->position))) _needRefresh = true;
+    if (IsActiveAndEnabled() && cityInfo() && keys.Contains(PositionUtil::getStr(cityInfo()->position)))
+        _needRefresh = true;
 }
 
 void GalaxyObjectCity::refreshView() {

@@ -68,6 +68,7 @@ private:
     /// The first lessons are still ahead: the station's icon waits for the lesson that reveals it.
     static bool InFirstLesson();
     void tutoChange();
+    void onLessonFlag();
     void onCityUpgrade();
     void onMapChange(const List<std::string>& keys);
     void onUnionChange();
@@ -97,6 +98,11 @@ private:
     Ref<Node> _currentShieldGraphic;
     Ref<Node> _currentSpyGraphic;
     bool _draging = false;
+    /// A city at rest keeps its place among the listeners of the map, the buildings and the alliances, and of the
+    /// lessons if it listened to them, and lets what it hears pass while it is off: it shows its cell afresh as it
+    /// wakes. Leaving those long lists and joining them again was most of its going to rest and waking.
+    bool m_Listening = false;
+    bool m_HearsLessons = false;
     double _lastHitTime = -100;
     TaskHandle checkIsTelportingAppearCor;
 };
