@@ -468,19 +468,26 @@ void ParticleSwarm::MakeQuads(const Look& look, size_t first, size_t last, Keep&
     // Each of its vectors is read with the float after it.
     static_assert(offsetof(Particle, velocity) + sizeof(Vec3) < sizeof(Particle));
     const std::span<const Particle> particles = m_Particles;
+    // Read once, where the compiler can tell that the writes to the list leave them be.
+    const float drag = look.drag;
+    const float orbit = look.orbit;
     for (size_t i = first; i < last; ++i) {
         const Particle& particle = particles[i];
         const float age = particle.age;
-        const float slowing = look.drag > 0 ? std::exp(-look.drag * age) : 1;
-        const float flown = look.drag > 0 ? (1 - slowing) / look.drag : age;
+        float slowing = 1;
+        float flown = age;
+        if (drag > 0) {
+            slowing = std::exp(-drag * age);
+            flown = (1 - slowing) / drag;
+        }
         const Lanes launched = Load(particle.velocity);
         Lanes position =
             Add(Add(Load(particle.position), Times(launched, flown)), Times(look.gravityLanes, age * age / 2));
         Lanes velocity = Add(Times(launched, slowing), Times(look.gravityLanes, age));
-        if (look.orbit != 0) {
-            const auto [sine, cosine] = SineAndCosine(look.orbit * age);
+        if (orbit != 0) {
+            const auto [sine, cosine] = SineAndCosine(orbit * age);
             const Vec3 turned = TurnAboutY(ToVec3(position), sine, cosine);
-            velocity = ToLanes(TurnAboutY(ToVec3(velocity), sine, cosine) + Vec3{turned.z, 0, -turned.x} * look.orbit);
+            velocity = ToLanes(TurnAboutY(ToVec3(velocity), sine, cosine) + Vec3{turned.z, 0, -turned.x} * orbit);
             position = ToLanes(turned);
         }
         position = kLocal ? PointIn(look.columns, position) : Add(Load(particle.origin), position);
