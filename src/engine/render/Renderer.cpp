@@ -296,10 +296,9 @@ void UseForMesh(Program& program, const Frame::Command& command, const Viewpoint
                 material.Blending() != Blend::Additive);
 }
 
-/// A solid mesh that hides what lies behind it by depth, and whose look is all in one program.
+/// A solid mesh that hides what lies behind it by depth. A globe's light about it is added over what it hides.
 bool IsHiddenByDepth(const Frame::Command& command) {
-    return command.mesh && command.material->Blending() == Blend::Opaque && command.occlusion == Occlusion::ByMeshes &&
-           !command.material->GetShader()->extra;
+    return command.mesh && command.material->Blending() == Blend::Opaque && command.occlusion == Occlusion::ByMeshes;
 }
 
 /// Whether a sky not drawn yet may still go beneath what the command draws, with the same result: a solid mesh hides
@@ -1060,8 +1059,12 @@ void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
                    commands[end].material->Queue() == commands[i].material->Queue()) {
                 ++end;
             }
+            // The light about a globe goes over all of them, lying over whatever lies behind its middle.
             for (size_t j = end; j-- > i;) {
-                DrawMesh(c, commands[j], guarded, true);
+                DrawSurfaceInSight(c, commands[j], guarded, true);
+            }
+            for (size_t j = i; j < end; ++j) {
+                DrawHalo(c, commands[j], guarded);
             }
         } else {
             commands[i].list ? DrawFlat(c, commands[i], guarded, guards) : DrawMesh(c, commands[i], guarded);
@@ -1264,6 +1267,11 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
 }
 
 void Renderer::DrawMesh(Context& c, const Frame::Command& command, const Viewpoint& view, bool nearFirst) {
+    DrawSurfaceInSight(c, command, view, nearFirst);
+    DrawHalo(c, command, view);
+}
+
+void Renderer::DrawSurfaceInSight(Context& c, const Frame::Command& command, const Viewpoint& view, bool nearFirst) {
     const Material& material = *command.material;
     const Shader& shader = *material.GetShader();
     SetState(material.Blending(), command.occlusion);
@@ -1280,7 +1288,10 @@ void Renderer::DrawMesh(Context& c, const Frame::Command& command, const Viewpoi
     if (surface) {
         DrawSurface(c, command, view, nearFirst);
     }
-    if (shader.extra) {
+}
+
+void Renderer::DrawHalo(Context& c, const Frame::Command& command, const Viewpoint& view) {
+    if (const Shader& shader = *command.material->GetShader(); shader.extra) {
         SetState(Blend::Additive, command.occlusion);
         UseForMesh(*shader.extra, command, view);
         DrawTriangles(c, HaloOctagon());

@@ -133,6 +133,10 @@ private:
     void DrawFlat(Context& context, const Frame::Command& command, const Viewpoint& view, bool widened);
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
     void DrawMesh(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
+    /// Its surface alone, where it may be in sight.
+    void DrawSurfaceInSight(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst);
+    /// The light about a globe, if it has one.
+    void DrawHalo(Context& context, const Frame::Command& command, const Viewpoint& view);
     /// The mesh's own triangles, without the light about a globe.
     void DrawSurface(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst);
     void BindPicture(Context& context, const Material& material);

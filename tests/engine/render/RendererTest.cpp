@@ -890,6 +890,32 @@ TEST_F(Drawing, SkiesGlobesAndEffectsShow) {
     }
 }
 
+// The light about a globe lies over a solid mesh wherever the mesh lies behind the globe's middle, though the frame
+// sorts this one, whose middle is nearer, after the globe; where the mesh lies in front, it hides the light.
+TEST_F(Drawing, TheLightAboutAGlobeLiesOverWhatIsBehindItsMiddle) {
+    Show(R"(<Node name="Sun" scale="0.6 0.6 0.6"><MeshDrawable shape="Sphere" material="planets/Sun"/></Node>
+        <Node name="Plate" pos="0.6 0 -0.1" rot="0 60 0" scale="0.8 0.4 1"><MeshDrawable shape="Quad"/></Node>)");
+    Scene::Find("Plate")->GetComponent<MeshDrawable>()->SetMaterial(
+        Material::Decode("", "<Material blend='Opaque' _Color='#404040'/>"));
+    // Smooth edges would show the light about the plate's outline wherever it lies.
+    m_Engine.GetRenderer().SetAntiAliasing(false);
+    const Ptr<Texture> lit = m_Engine.Screenshot();
+    Scene::Find("Sun")->SetActive(false);
+    const Ptr<Texture> alone = m_Engine.Screenshot();
+    int plate = 0;
+    int brighter = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const uint32_t shown = At(*alone, i % kSide, i / kSide);
+        if (shown != At(*alone, 0, 0)) {
+            ++plate;
+            brighter += (At(*lit, i % kSide, i / kSide) >> 16) > (shown >> 16) + 8;
+        }
+    }
+    EXPECT_GT(plate, 100);
+    EXPECT_GT(brighter, plate / 5) << "the light lies over the plate's far side";
+    EXPECT_LT(brighter, plate * 4 / 5) << "the plate's near side hides it";
+}
+
 // The screen drawn in strips, each on a thread and context of its own that leaves out the copies lying wholly above or
 // below it, looks as it does drawn whole on one thread, to the pixel: copies of one mesh drawn at once across the
 // strips' edges and within one strip, a mesh alone, a globe with the light about it, and the sky behind, seen in
