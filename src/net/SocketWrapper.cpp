@@ -8,11 +8,16 @@
 #include "net/JFSocket.h"
 #include "protocol/Envelope.h"
 
+#include <algorithm>
 #include <typeindex>
 
 namespace zen {
 
 namespace {
+
+/// Of the messages handled before, at least this many are let go of a frame, or this share of those waiting.
+constexpr size_t kLetGoAFrame = 8;
+constexpr size_t kLetGoShare = 8;
 
 std::unordered_map<std::type_index, List<CmdID>>& Hearings() {
     static std::unordered_map<std::type_index, List<CmdID>> hearings;
@@ -190,7 +195,7 @@ void SocketWrapper::Close() {
 
 void SocketWrapper::CloseQuietly() {
     _closed = true;
-    m_Handled = {};
+    m_Handled.clear();
     if (_Socket) _Socket->Close();
     if (std::exchange(m_StandIn, nullptr)) QueueStatus(SocketStatusEnum::DISCONNECT);
     ForgetPending();
@@ -271,9 +276,11 @@ void SocketWrapper::HandleServerMsg() {
         infos = std::exchange(InfoList, {});
         transactions = std::exchange(InfoTransactions, {});
     }
-    // The messages are let go of in the next frame, which lets go of this one's: a round of fifty fight notices is
-    // handled in one frame and freed in another.
-    m_Handled = infos;
+    // The messages are let go of from the next frame on, a few a frame and more while many wait: a round of fifty
+    // fight notices is handled in one frame, and freeing all their records at once made the next one of the slowest.
+    const size_t letGo = std::min(m_Handled.size(), std::max(kLetGoAFrame, m_Handled.size() / kLetGoShare));
+    m_Handled.erase(m_Handled.begin(), m_Handled.begin() + ptrdiff_t(letGo));
+    for (const Ptr<CsInfo>& info : infos) m_Handled.push_back(info);
     for (int i = 0; i < infos.Count(); ++i) {
         if (!IsConnected()) return;
         g_HandlingTransaction = transactions[i];

@@ -179,8 +179,8 @@ private:
     List<Ptr<CsInfo>> InfoList;
     /// The transaction id of each message of InfoList, in the same order.
     List<uint32_t> InfoTransactions;
-    /// Those handed over last, kept until the next frame's.
-    List<Ptr<CsInfo>> m_Handled;
+    /// Those handed over, let go of a few a frame from the next frame on, the oldest first.
+    std::deque<Ptr<CsInfo>> m_Handled;
     /// The transaction id of the message whose listeners are running; 0 between messages.
     static inline uint32_t g_HandlingTransaction = 0;
     std::unordered_set<uint32_t> _transDic;
