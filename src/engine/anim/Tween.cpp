@@ -3,6 +3,7 @@
 #include "engine/anim/Route.h"
 #include "engine/scene/Clock.h"
 
+#include <cstring>
 #include <vector>
 
 namespace zen {
@@ -168,6 +169,8 @@ struct Tweens {
         const int count = playing.Count();
         const uint64_t changes = g_TweenChanges;
         going.clear();
+        // Steps end in guards, so nothing is thrown past this.
+        advancing = true;
         for (int i = 0; i < count; ++i) {
             if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].Get());
             if (i + kNearer < count) __builtin_prefetch(playing[i + kNearer]->target.Identity());
@@ -178,6 +181,7 @@ struct Tweens {
                 tween->AdvanceTo(tween->elapsed + (tween->realTime ? realDelta : delta));
             if (tween->ended || tween->inSequence) going.push_back(i);
         }
+        advancing = false;
         // Those that go are let go of, then moved to the end, in place, in one more walk, and dropped from a list kept
         // for it: no new list each time one ends, and whatever letting go of them starts joins the playing ones. A
         // sequence let go of ends its members, which never stay in the list anyway. Unless something ended a tween or
@@ -213,6 +217,8 @@ struct Tweens {
 
     List<Ptr<TweenState>> playing;
     List<Ptr<TweenState>> gone;
+    /// While the steps run a tween made anew would wait for the next frame, and one played again would not.
+    bool advancing = false;
     /// The places of those that their steps left going, kept for its room.
     std::vector<int> going;
 };
@@ -353,6 +359,30 @@ Tween Tween::OnUpdate(const Action& callback) const {
 Tween Tween::OnComplete(const Action& callback) const {
     if (IsActive()) m_State->onComplete = callback;
     return *this;
+}
+
+bool Tween::ReplayStill(const Vec3& position, float seconds) const {
+    if (!IsActive() || Stage::Local<Tweens>().advancing) return false;
+    TweenState& state = *m_State;
+    // A plain move that has stepped, from and to the same place, with nothing called at each step.
+    if (state.move != TweenState::Move::World || !state.moveFrom || state.inSequence || !state.members.Empty() ||
+        state.onUpdate || state.step || state.delay != 0 || state.loops != 1 || state.realTime || state.paused)
+        return false;
+    // By their bits: a place that compares equal may still be another zero.
+    const auto same = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    const Vec3 to = state.moveTo;
+    if (!same(position, to) || !same(*state.moveFrom, to) || !same(LerpUnclamped(to, to, 0.5f), to)) return false;
+    // Each step sets the node's place to where it stands already, by the same sums, so changes nothing: in a parent
+    // without a rectangle the place a step sets is the one the node shows.
+    const Node& node = static_cast<const Node&>(*state.target);
+    const Node* parent = node.ParentNode();
+    if (parent && parent->Size() != Vec2()) return false;
+    if (!same(node.Position(), to) || !same(node.LocalPosition(), parent ? parent->ToLocal(to) : to)) return false;
+    state.elapsed = 0;
+    state.duration = seconds > 0 ? seconds : 0;
+    state.shownCycle = 0;
+    state.moveFrom.reset();
+    return true;
 }
 
 bool Tween::IsActive() const { return m_State && !m_State->ended && m_State->target; }

@@ -101,6 +101,11 @@ public:
     Tween OnUpdate(const Action& callback) const;
     Tween OnComplete(const Action& callback) const;
 
+    /// Plays a move to `position` that holds its node where it stands again, for `seconds` from now, with its ease
+    /// and callbacks, as the same move made anew now would play. Every step of it leaves the node as it stands, so it
+    /// may keep its place among the tweens. False, with nothing changed, for any other tween or while tweens step.
+    bool ReplayStill(const Vec3& position, float seconds) const;
+
     /// Until it completes or is killed.
     bool IsActive() const;
     void SetPaused(bool paused) const;

@@ -44,6 +44,10 @@ void GalaxyObjectArmy::resetPath(const Vec3& nowPos) {
             regroupUnits(FacingOf(_endPos - nowPos));
         }
     }
+    // A fight's record comes with every notice while the fleet holds its place: its move holds still and plays on,
+    // timed anew, as a new one would. What its end calls leaves a fighting fleet as it is, so its turn among the ends
+    // of others makes no difference.
+    if (duration > 0 && info.status == kFighting && !Chases(info) && _moveTween.ReplayStill(_endPos, duration)) return;
     _moveTween.Kill();
     if (duration > 0) {
         _moveTween = Tween::Move(GetNode(), _endPos, duration)

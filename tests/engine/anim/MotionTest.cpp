@@ -78,6 +78,40 @@ TEST_F(Motion, AMoveTakesTheSameWayAsATweenOfThePlaceWould) {
     EXPECT_NEAR(glm::distance(node->Position(), target), 0, 1e-3f);
 }
 
+TEST_F(Motion, AMoveThatHoldsStillPlaysAgainFromNowAndNoOtherTweenDoes) {
+    const Ref<Node> parent = Node::Create("Fleet");
+    node->SetParent(parent);
+    parent->SetPosition({0.1f, 0, 0.7f});
+    const Vec3 place{5.3f, 0, -2.9f};
+    node->SetPosition(place);
+    const Vec3 shown = node->Position();
+    int arrived = 0;
+    const auto move = [&](const Vec3& to, float seconds) {
+        return Tween::Move(node, to, seconds).SetEase(Ease::Linear).OnComplete([&] { ++arrived; });
+    };
+    const Tween still = move(shown, 2);
+    EXPECT_FALSE(still.ReplayStill(shown, 1)) << "not yet stepped";
+    stage.Run(0.5);
+    EXPECT_FALSE(still.ReplayStill(shown + Vec3(1, 0, 0), 1)) << "to another place";
+    Tween::Progress(node, 1, nullptr).OnUpdate([&] { EXPECT_FALSE(still.ReplayStill(shown, 1)) << "while stepping"; });
+    stage.Step(0.01);
+    ASSERT_TRUE(still.ReplayStill(shown, 1));
+    stage.Run(0.9);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_EQ(node->Position(), shown);
+    stage.Run(0.2);
+    EXPECT_EQ(arrived, 1) << "a second after it played again, not at its first end";
+    EXPECT_FALSE(still.ReplayStill(shown, 1)) << "ended";
+
+    const Tween going = move(shown + Vec3(10, 0, 0), 2);
+    stage.Run(0.5);
+    EXPECT_FALSE(going.ReplayStill(shown + Vec3(10, 0, 0), 1)) << "a move that moves";
+    going.Kill();
+    const Tween watched = move(node->Position(), 2).OnUpdate([] {});
+    stage.Run(0.5);
+    EXPECT_FALSE(watched.ReplayStill(node->Position(), 1)) << "what each step calls would come at another turn";
+}
+
 TEST_F(Motion, ATweenCanBeKilledCompletedOrLoseItsTarget) {
     List<int> completed;
     const auto start = [&](int id) {

@@ -384,6 +384,22 @@ TEST_F(GalaxyFleetTest, AFightingFleetHidesItsPanelAndIgnoresFormationTurns) {
     EXPECT_EQ(army->GetNode()->Find("posDelegate")->LocalRotation(), before);
 }
 
+TEST_F(GalaxyFleetTest, AFightingFleetHoldsItsPlaceRecordAfterRecordAndArrivesWhenTheLastSays) {
+    const auto army = MakeFleet(Fleet("77_1", 300, 300, Now() - 10, 20, 4));
+    Frame();
+    const Vec3 place = army->GetNode()->Position();
+    Pass(4);
+    // The fight's next notice brings a record that ends twenty seconds later than the first.
+    army->Setdata(Fleet("77_1", 300, 300, Now() - 14, 40, 4));
+    Frame();
+    Pass(8);
+    EXPECT_FALSE(army->arrived());
+    EXPECT_EQ(army->GetNode()->Position(), place);
+    Pass(20);
+    EXPECT_TRUE(army->arrived());
+    EXPECT_EQ(army->GetNode()->Position(), place);
+}
+
 class GalaxyFleetManagerTest : public GalaxyFleetTest {
 protected:
     GalaxyFleetManagerTest() {
