@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <type_traits>
 
@@ -233,10 +234,21 @@ bool ParticleSwarm::HasMoreToEmit(const Emitter& emitter) const {
 }
 
 void ParticleSwarm::Advance(const Emitter& emitter, float seconds, bool emitting, const Mat4& toWorld) {
+    // Aged and the dead left out in one pass, each one kept moved down whole rather than member by member: plain
+    // numbers all through, although the vectors' own copying keeps the compiler from knowing it.
+    static_assert(std::is_trivially_destructible_v<Particle> && std::is_standard_layout_v<Particle>);
+    Particle* kept = m_Particles.data();
     for (Particle& particle : m_Particles) {
         particle.age += seconds;
+        if (particle.age >= particle.life) {
+            continue;
+        }
+        if (kept != &particle) {
+            std::memcpy(static_cast<void*>(kept), &particle, sizeof(Particle));
+        }
+        ++kept;
     }
-    std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    m_Particles.resize(size_t(kept - m_Particles.data()));
     if (m_Particles.empty()) {
         m_Most = {};
     }
