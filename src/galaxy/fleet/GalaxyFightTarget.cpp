@@ -99,14 +99,16 @@ struct ShipRoster {
     /// Leaves a gap, closed when its turn next comes.
     void Remove(GalaxyFightTarget& ship) {
         turns[ship._rosterTurn][ship._rosterSlot] = {};
+        ++gaps[ship._rosterTurn];
         ship._rosterTurn = ship._rosterSlot = -1;
     }
 
     void Look() {
         std::vector<Entry>& turn = turns[next];
+        const bool left = std::exchange(gaps[next], 0) > 0;
         next = (next + 1) % kTurns;
         // The ships keep their places unless some left.
-        if (std::erase_if(turn, [](const Entry& entry) { return !entry.ship; }) > 0) {
+        if (left && std::erase_if(turn, [](const Entry& entry) { return !entry.ship; }) > 0) {
             for (size_t i = 0; i < turn.size(); ++i) turn[i].ship->_rosterSlot = static_cast<int>(i);
         }
         if (!GalaxySession::HasInstance()) return;
@@ -139,6 +141,8 @@ struct ShipRoster {
     }
 
     std::vector<Entry> turns[kTurns];
+    /// The gaps each turn holds, so that a turn no ship left is not walked for them.
+    int gaps[kTurns] = {};
     int next = 0;
 };
 
