@@ -162,8 +162,13 @@ void GalaxyObjectArmy::toogleAttackMove(bool value) {
         regroupUnits(GetNode()->Rotation());
         return;
     }
-    for (int i = 0; i < gfts.Count() && i < boatDelegates.Count(); ++i) {
-        if (gfts[i]->GetNode()->IsActive()) gfts[i]->attackMove(boatDelegates[i]->GetNode()->Position());
+    // Both lists are made with the fleet and stay as they are: each ship is read once, through its handle.
+    const int count = std::min(gfts.Count(), boatDelegates.Count());
+    const Ref<GalaxyFightTarget>* const ships = std::as_const(gfts).Data();
+    const Ref<GalaxyBoatPosDelegate>* const marks = std::as_const(boatDelegates).Data();
+    for (int i = 0; i < count; ++i) {
+        GalaxyFightTarget& ship = *ships[i];
+        if (ship.GetNode()->IsActive()) ship.attackMove(marks[i]->GetNode()->Position());
     }
 }
 
