@@ -29,12 +29,14 @@ constexpr float kTileSide = 512;
 constexpr float kStepsPerOctave = 4;
 constexpr size_t kMostRenditions = 12;
 constexpr std::string_view kSvgOpening = "<svg";
-/// The cover is found on a rendition this many pixels on its longer side, in bands this many of them high, each part
-/// reaching this many of them beyond what shows: a finer rendition read with filtering reaches less than two pixels of
-/// it from a point of the picture.
+/// A picture's own cover is found on a rendition this many pixels on its longer side. A cover is found in bands this
+/// many pixels high, each part reaching this many of them beyond what shows: a rendition as fine or finer read with
+/// filtering reaches less than two pixels of it from a point of the picture.
 constexpr float kCoverPixels = 256;
 constexpr int kCoverBand = 4;
 constexpr int kCoverMargin = 2;
+/// How many covers found on renditions at other scales a picture keeps.
+constexpr size_t kMostScaledCovers = 4;
 
 /// The longest side of a rendition made at once to stand in, and how much smaller than the one asked for it must
 /// be to be worth it: a small one costs little more than reading the SVG.
@@ -434,6 +436,7 @@ void Picture::ReadSvg(std::string_view text) {
         svg.remove_attribute("viewBox");
         svg.append_attribute("viewBox").set_value(fmt::format("0 0 {} {}", m_Size.x, m_Size.y).c_str());
     }
+    m_Cover.scale = kCoverPixels / std::max(m_Size.x, m_Size.y);
     SpellOutGradients(svg);
     std::ostringstream out;
     svg.print(out, "", pugi::format_raw);
@@ -444,8 +447,10 @@ Picture::~Picture() {
     for (const Waiting& waiting : m_Waiting) {
         if (waiting.job) waiting.job->Drop();
     }
-    for (const std::shared_ptr<PictureRasteriser::Job>& job : {m_TileJob, m_CoverJob}) {
-        if (job) job->Drop();
+    if (m_TileJob) m_TileJob->Drop();
+    if (m_Cover.job) m_Cover.job->Drop();
+    for (const ScaledCover& scaled : m_ScaledCovers) {
+        if (scaled.job) scaled.job->Drop();
     }
 }
 
@@ -598,46 +603,82 @@ void Picture::AskFor(float scale) {
 
 const PictureCover& Picture::Cover() {
     static const PictureCover whole = WholeCover();
-    if (m_Cover) {
-        return *m_Cover;
+    if (m_Cover.cover) {
+        return *m_Cover.cover;
     }
-    if (m_Bitmap) {
-        return m_Cover.emplace(whole);
+    const PictureCover* found = m_Bitmap ? &whole : Found(m_Cover);
+    return found ? *found : whole;
+}
+
+const PictureCover& Picture::Cover(const PictureRegion& region) {
+    static const PictureCover whole = WholeCover();
+    const float scale = region.scale;
+    if (!region.standsIn && scale != m_Cover.scale && !m_Bitmap) {
+        ScaledCover* scaled = nullptr;
+        for (ScaledCover& entry : m_ScaledCovers) {
+            if (entry.scale == scale) {
+                if (entry.cover) return *entry.cover;
+                scaled = &entry;
+            }
+        }
+        if (!scaled) {
+            // The oldest gives way: the others stay where they are, as what was handed out of them.
+            if (m_ScaledCovers.size() < kMostScaledCovers) {
+                m_ScaledCovers.reserve(kMostScaledCovers);
+                scaled = &m_ScaledCovers.emplace_back();
+            } else {
+                scaled = &m_ScaledCovers[m_OldestScaledCover];
+                m_OldestScaledCover = (m_OldestScaledCover + 1) % kMostScaledCovers;
+                if (scaled->job) scaled->job->Drop();
+            }
+            *scaled = ScaledCover{.scale = scale};
+        }
+        if (const PictureCover* found = Found(*scaled)) {
+            return *found;
+        }
     }
-    TakeCover();
-    if (m_Cover || m_CoverJob) {
-        return m_Cover ? *m_Cover : whole;
+    // The picture's own holds for renditions as fine as the one it was found on, or finer.
+    const PictureCover& own = Cover();
+    return scale >= own.finest ? own : whole;
+}
+
+const PictureCover* Picture::Found(ScaledCover& entry) {
+    if (entry.cover) {
+        return &*entry.cover;
     }
-    const float scale = kCoverPixels / std::max(m_Size.x, m_Size.y);
+    switch (entry.job ? entry.job->GetState() : PictureRasteriser::Job::State::Queued) {
+    case PictureRasteriser::Job::State::Queued:
+        if (entry.job) return nullptr;
+        break;
+    // Asked for again.
+    case PictureRasteriser::Job::State::Cancelled: break;
+    // An SVG that could not be read leaves the whole picture.
+    case PictureRasteriser::Job::State::Done: entry.cover = std::move(*entry.found); break;
+    }
+    entry.job = nullptr;
+    entry.found = nullptr;
+    if (entry.cover) {
+        return &*entry.cover;
+    }
+    const float scale = entry.scale;
     if (PictureRasteriser::Shared().IsAtOnce()) {
         g_RasterisedAtOnce.fetch_add(1, std::memory_order_relaxed);
         try {
-            return m_Cover.emplace(CoverOf(PictureRasteriser::Load(SizedSvg(scale)), scale));
+            return &entry.cover.emplace(CoverOf(PictureRasteriser::Load(SizedSvg(scale)), scale));
         } catch (const std::exception&) {
-            return m_Cover.emplace(whole);
+            return &entry.cover.emplace(WholeCover());
         }
     }
     // What the thread leaves is kept apart from the picture, which may go before the job ends.
-    auto found = std::make_shared<PictureCover>(whole);
-    m_CoverJob = PictureRasteriser::Shared().Ask(SizedSvg(scale), [found, scale](RgbaPixels& pixels) {
+    auto found = std::make_shared<PictureCover>(WholeCover());
+    entry.job = PictureRasteriser::Shared().Ask(SizedSvg(scale), [found, scale](RgbaPixels& pixels) {
         *found = CoverOf(pixels, scale);
         pixels = {};
     });
-    if (m_CoverJob) {
-        m_FoundCover = std::move(found);
+    if (entry.job) {
+        entry.found = std::move(found);
     }
-    return whole;
-}
-
-void Picture::TakeCover() {
-    switch (m_CoverJob ? m_CoverJob->GetState() : PictureRasteriser::Job::State::Queued) {
-    case PictureRasteriser::Job::State::Queued: return;
-    case PictureRasteriser::Job::State::Cancelled: break;
-    // An SVG that could not be read leaves the whole picture.
-    case PictureRasteriser::Job::State::Done: m_Cover = std::move(*m_FoundCover); break;
-    }
-    m_CoverJob = nullptr;
-    m_FoundCover = nullptr;
+    return nullptr;
 }
 
 float Picture::TileScale() const {

@@ -104,6 +104,11 @@ public:
     /// Worked out once, from a small rendition made on the rasteriser's thread; the whole picture until then, and a
     /// bitmap's always.
     const PictureCover& Cover();
+    /// The cover to draw `region`, a rendition of this picture, with: the one found on that rendition's own pixels,
+    /// which hugs what shows in it as closely as they allow, once the rasteriser's thread has found it (at once where
+    /// pictures are made at once); until then, and for one that stands in, the picture's own where that holds for the
+    /// rendition, else the whole picture. Held until the next call.
+    const PictureCover& Cover(const PictureRegion& region);
     /// How many renditions were rasterised at once, in the frame that wanted them, so far.
     static uint64_t RasterisedAtOnce();
     /// How often another rendition stood in for the one asked for, so far. What keeps what it drew draws again once
@@ -123,6 +128,15 @@ private:
         UvRect uv;
         int page = -1;
         int alone = -1; ///< When it shares no page.
+    };
+
+    /// A cover found, or being found, on the rendition of one scale.
+    struct ScaledCover {
+        float scale = 0;
+        std::optional<PictureCover> cover;
+        std::shared_ptr<PictureRasteriser::Job> job;
+        /// Where the rasteriser's thread leaves the cover it works out; only read once its job is done.
+        std::shared_ptr<PictureCover> found;
     };
 
     /// A rendition waited for.
@@ -148,9 +162,11 @@ private:
     float TileScale() const;
     void MakeTile(float scale);
     void KeepTile(Ptr<Texture> tile, float scale);
-    /// Keeps the tile or the cover that the rasteriser finished.
+    /// Keeps the tile that the rasteriser finished.
     void TakeTile();
-    void TakeCover();
+    /// The cover found at `entry`'s scale, made at once or asked of the rasteriser's thread if need be; null until it
+    /// is found.
+    const PictureCover* Found(ScaledCover& entry);
 
     std::string m_Name;
     std::string m_Svg;
@@ -161,14 +177,15 @@ private:
     Vec2 m_Pivot{0.5f, 0.5f};
     float m_PixelsPerUnit = 100;
     std::vector<Rendition> m_Renditions;
-    std::optional<PictureCover> m_Cover;
+    /// The picture's own cover, found on a small rendition, and those found on the renditions drawn at other scales: a
+    /// few, the oldest going first, as a sprite draws from the renditions of a few octaves.
+    ScaledCover m_Cover;
+    std::vector<ScaledCover> m_ScaledCovers;
+    size_t m_OldestScaledCover = 0;
     std::vector<Waiting> m_Waiting;
     float m_TileScale = 0;
     std::shared_ptr<PictureRasteriser::Job> m_TileJob;
     bool m_TileGivenUp = false; ///< The rasteriser could not make it: what stands in stays.
-    std::shared_ptr<PictureRasteriser::Job> m_CoverJob;
-    /// Where the rasteriser's thread leaves the cover it works out; only read once its job is done.
-    std::shared_ptr<PictureCover> m_FoundCover;
 };
 
 template <>

@@ -253,8 +253,8 @@ void Sprite::Draw(Painter& painter) {
     DrawList& list = painter.Stream(material.Occluded());
     const float pixels = view.PixelsPerUnitAt(origin);
     if (width * height * pixels * pixels >= kCutFromPixels) {
-        const PictureCover& cover = m_Picture->Cover();
-        if (cover.share < kCutBelowShare && region.scale >= cover.finest) {
+        const PictureCover& cover = m_Picture->Cover(region);
+        if (cover.share < kCutBelowShare) {
             const auto cornersOf = [&](const Rect& part, auto&& put) {
                 const Vec3 low = corner + across * part.x + up * part.y;
                 const Vec3 right = across * part.width;

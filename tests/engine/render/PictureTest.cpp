@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace zen {
 namespace {
 
@@ -233,6 +236,61 @@ TEST_F(PictureInTime, ATileAndACoverAreMadeOnTheOtherThreadWhileASmallTileAndThe
         EXPECT_EQ(again->Cover().parts[i].width, cover.parts[i].width) << i;
     }
     EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 3);
+}
+
+// A rendition drawn at another scale than the picture's own cover was found at has a cover found on its own pixels, on
+// the other thread, while the picture's own stands in where it holds; a finer one's hugs what shows more closely.
+TEST_F(PictureInTime, ARenditionAtAnotherScaleHasACoverOfItsOwnWhileThePicturesOwnStandsIn) {
+    const Ptr<Picture> picture = Picture::Decode("ring", kRing);
+    picture->Cover();
+    m_Rasteriser.Drain();
+    const PictureCover own = picture->Cover();
+    ASSERT_EQ(own.finest, 4);
+    ASSERT_LT(own.share, 0.5f);
+
+    m_Rasteriser.Pause();
+    const PictureRasteriser::Counts before = m_Rasteriser.GetCounts();
+    const PictureRegion fine{.scale = 16};
+    const PictureRegion coarse{.scale = 2};
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(picture->Cover(fine).share, own.share) << frame;
+        EXPECT_EQ(picture->Cover(coarse).share, 1) << frame << ": the picture's own does not hold for it";
+        // One that stands in asks for nothing, and the picture's own scale has the picture's own.
+        EXPECT_EQ(picture->Cover(PictureRegion{.scale = 16, .standsIn = true}).share, own.share) << frame;
+        EXPECT_EQ(picture->Cover(PictureRegion{.scale = 4}).share, own.share) << frame;
+    }
+    EXPECT_EQ(m_Rasteriser.GetCounts().asked, before.asked + 2);
+
+    m_Rasteriser.Drain();
+    const PictureCover& found = picture->Cover(fine);
+    EXPECT_EQ(found.finest, 16);
+    EXPECT_LT(found.share, own.share * 0.8f);
+    // Each pixel of the rendition that is not clear, and each next to it, lies within the parts, which keep to its
+    // pixels' edges.
+    const Ptr<Texture> rendition = picture->Rasterise(16);
+    const int side = rendition->Width();
+    std::vector<uint8_t> covered(size_t(side) * side);
+    for (const Rect& part : found.parts) {
+        const auto pixel = [&](float share) { return int(std::lround(share * float(side))); };
+        for (int y = side - pixel(part.y + part.height); y < side - pixel(part.y); ++y) {
+            for (int x = pixel(part.x); x < pixel(part.x + part.width); ++x) covered[size_t(y) * side + x] = 1;
+        }
+    }
+    int outside = 0;
+    for (int y = 1; y + 1 < side; ++y) {
+        for (int x = 1; x + 1 < side; ++x) {
+            if (rendition->Pixels()[(size_t(y) * side + x) * 4 + 3] == 0) continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) outside += covered[size_t(y + dy) * side + x + dx] == 0;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    const PictureCover& coarser = picture->Cover(coarse);
+    EXPECT_EQ(coarser.finest, 2);
+    EXPECT_LT(coarser.share, 0.7f);
+    EXPECT_GT(coarser.share, own.share);
+    EXPECT_EQ(m_Rasteriser.GetCounts().asked, before.asked + 2);
 }
 
 TEST_F(PictureInTime, TheTileAndCoverJobsOfAPictureThatWentArePassedOver) {

@@ -1492,6 +1492,70 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     }
 }
 
+// A ring drawn from a rendition finer than the one that its picture's own cover was found on draws the quads of the
+// cover found on that rendition, closer about its dashes, and looks as it does drawn whole.
+TEST(DrawingParts, ARingDrawnFromAFinerRenditionHugsItsDashesMoreCloselyAndLooksAsItDoesWhole) {
+    constexpr int kLarge = 640;
+    Engine engine{{.width = kLarge, .height = kLarge}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" background="#345"/></Node>
+        <Node name="Ring" rot="0 0 17"><Sprite size="1.8 1.8" color="#FC6" additive="true"/></Node></Scene>)")
+        .Populate();
+    const auto ringOf = [](const char* under) {
+        return Picture::Decode("ring", fmt::format(R"(<svg width="64" height="64">{}<circle cx="32" cy="32" r="29"
+            fill="none" stroke="#FFF" stroke-width="2.5" stroke-dasharray="10.12 5.07"/></svg>)",
+                                                   under));
+    };
+    const Ptr<Picture> whole = ringOf(R"(<rect width="100%" height="100%" fill="#000" fill-opacity=".004"/>)");
+    const Ptr<Picture> cut = ringOf("");
+    const Ref<Sprite> ring = Scene::Find("Ring")->GetComponent<Sprite>();
+    const Camera& camera = *Scene::FindComponent<Camera>();
+    // The area of the quads that the ring adds, in the world.
+    const auto drawnArea = [&] {
+        ListPainter painter(camera.View());
+        ring->Draw(painter);
+        const auto vertices = painter.list.Vertices();
+        float area = 0;
+        for (size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+            for (size_t k = 0; k < 4; ++k) {
+                const Vec3& a = vertices[quad + k].position;
+                const Vec3& b = vertices[quad + (k + 1) % 4].position;
+                area += (a.x * b.y - b.x * a.y) / 2;
+            }
+        }
+        return std::pair(std::abs(area), vertices.size() / 4);
+    };
+    ring->SetPicture(cut);
+    const PictureRasteriser::AtOnce now;
+    const PictureCover& own = cut->Cover();
+    ASSERT_GE(own.turned.size(), 12u);
+    float ownArea = 0;
+    for (const Rect& box : own.turnedBoxes) ownArea += box.width * box.height;
+    const auto [area, quads] = drawnArea();
+    EXPECT_EQ(quads, own.turned.size()) << "a quad turned to each dash";
+    // The dashes' quads hug them more closely than the picture's own do, which are a little smaller than their boxes.
+    float turnedArea = 0;
+    for (const std::array<Vec2, 4>& quad : own.turned) {
+        for (size_t k = 0; k < 4; ++k) {
+            turnedArea += (quad[k].x * quad[(k + 1) % 4].y - quad[(k + 1) % 4].x * quad[k].y) / 2;
+        }
+    }
+    ASSERT_LE(turnedArea, ownArea);
+    EXPECT_LT(area, 0.8f * std::abs(turnedArea) * 1.8f * 1.8f);
+    EXPECT_GT(area, 0.5f * std::abs(turnedArea) * 1.8f * 1.8f);
+
+    const Ptr<Texture> drawn = engine.Screenshot();
+    ring->SetPicture(whole);
+    const Ptr<Texture> expected = engine.Screenshot();
+    int differ = 0, shown = 0;
+    for (size_t i = 0; i < drawn->Pixels().size(); ++i) {
+        differ += std::abs(int(drawn->Pixels()[i]) - int(expected->Pixels()[i])) > 2;
+        shown += i % 4 == 0 && drawn->Pixels()[i] > 0x60;
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(shown, 10000) << "the ring shows";
+}
+
 // A swarm's quads written straight into the list come out byte for byte as a list that clips makes them, where nothing
 // is cut: turning ones left in the world, and stretched ones that go with the emitter's place.
 TEST(DrawingParts, ASwarmWritesItsQuadsAsAListThatClipsMakesThem) {
