@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -55,6 +56,11 @@ constexpr int kWiden = 4;
 constexpr size_t kTrianglesForStrips = 150'000;
 /// The strips' threads and contexts go once they have not drawn for this long.
 constexpr double kSecondsStripsKept = 10;
+/// The C library's size from which a heap gives back its free top, which the engine's fixed threshold for mapping
+/// blocks apart leaves fixed.
+constexpr int kHeapTopGivenBack = 128 << 10;
+/// While there are strips, a heap keeps up to this much free at its top.
+constexpr int kHeapTopKeptForStrips = 16 << 20;
 /// Idle cores that each strip takes. All the driver's contexts share its shading threads, so a strip adds a thread
 /// of its own and its share of what the strips draw twice, and with three strips of a busy galaxy the busiest takes
 /// a fifth longer than with four.
@@ -487,12 +493,26 @@ struct Renderer::Context {
     }
 };
 
+namespace {
+
+/// Drawing in strips, the driver takes several megabytes of small blocks a frame on each strip's thread and frees them
+/// once the frame is shaded; at the fixed size the heaps gave them back only to fault them in again at the next frame,
+/// some two thousand pages a frame. So while there are strips, heaps keep that room, and give it back when they go.
+void KeepHeapRoomForStrips([[maybe_unused]] bool keep) {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, keep ? kHeapTopKeptForStrips : kHeapTopGivenBack);
+#endif
+}
+
+} // namespace
+
 /// The strips' threads, each with a context of the device's share group current on it for as long as it runs.
 class Renderer::Strips {
 public:
     using Job = std::function<void(Context&)>;
 
     explicit Strips(int count) {
+        KeepHeapRoomForStrips(true);
         for (int i = 0; i < count; ++i) {
             void* context = Device::MakeSharedContext();
             if (!context) {
@@ -513,6 +533,8 @@ public:
     Strips& operator=(const Strips&) = delete;
 
     ~Strips() {
+        // Before the contexts go, so that what they free goes back to the system.
+        KeepHeapRoomForStrips(false);
         {
             const std::lock_guard lock(m_Mutex);
             m_Stopping = true;

@@ -20,14 +20,17 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <thread>
 
 namespace zen {
 namespace {
@@ -1019,12 +1022,17 @@ TEST(DrawingInStrips, ASkyBeneathTheMeshesLooksAsDrawnFirst) {
 
 // A frame drawn in strips goes to the window once shaded, whatever waited for it before: a screenshot reading it, or a
 // scene loaded after drawing letting go of what the one left behind baked. Only a frame drawn over it replaces it.
-TEST(DrawingInStrips, AFrameWaitedForBeforeItWasShownIsStillToBeShown) {
-    Engine engine{{.width = 160, .height = 192}};
+/// A scene of one ball before the camera, filling most of the screen.
+void LoadBall(Engine& engine) {
     Scene::Define("Ball", New<Template>("Ball", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera/>
         </Node><Node rot="20 30 0" scale="3 3 3"><MeshDrawable shape="Sphere"/></Node></Scene>)"));
     Scene::Load("Ball");
     engine.Step();
+}
+
+TEST(DrawingInStrips, AFrameWaitedForBeforeItWasShownIsStillToBeShown) {
+    Engine engine{{.width = 160, .height = 192}};
+    LoadBall(engine);
     Renderer& renderer = engine.GetRenderer();
     renderer.SetStrips(3);
     engine.Draw();
@@ -1045,6 +1053,42 @@ TEST(DrawingInStrips, AFrameWaitedForBeforeItWasShownIsStillToBeShown) {
     renderer.SetStrips(1);
     engine.Draw();
     EXPECT_FALSE(renderer.Unshown());
+}
+
+/// On a thread of its own, as the strips' are, takes 4 MB in blocks too small to be mapped apart, writes to them and
+/// frees them, twice, as the driver does at each frame; returns the page faults of the second time.
+long FaultsOfTheNextFrameOnAThread() {
+    long faults = 0;
+    std::thread([&] {
+        for (int round = 0; round < 2; ++round) {
+            rusage before{};
+            getrusage(RUSAGE_THREAD, &before);
+            std::vector<void*> blocks;
+            for (int i = 0; i < 64; ++i) {
+                blocks.push_back(std::malloc(64 << 10));
+                std::memset(blocks.back(), 1, 64 << 10);
+            }
+            for (void* block : blocks) std::free(block);
+            rusage after{};
+            getrusage(RUSAGE_THREAD, &after);
+            faults = after.ru_minflt - before.ru_minflt;
+        }
+    }).join();
+    return faults;
+}
+
+// While there are strips, a heap keeps the room that each frame takes and frees again rather than give it back and
+// fault most of its 1,024 pages in anew; once the strips go, it gives such room back.
+TEST(DrawingInStrips, HeapsKeepTheRoomOfEachFrameWhileThereAreStrips) {
+    {
+        Engine engine{{.width = 160, .height = 192}};
+        LoadBall(engine);
+        engine.GetRenderer().SetStrips(3);
+        engine.Draw();
+        ASSERT_EQ(engine.GetRenderer().LastFrame().strips, 3);
+        EXPECT_LT(FaultsOfTheNextFrameOnAThread(), 64);
+    }
+    EXPECT_GT(FaultsOfTheNextFrameOnAThread(), 256);
 }
 
 // The calling thread draws the lowest strip while the others draw theirs, with what it prepared for them all: a
