@@ -30,11 +30,14 @@ constexpr float kStepsPerOctave = 4;
 constexpr size_t kMostRenditions = 12;
 constexpr std::string_view kSvgOpening = "<svg";
 /// A picture's own cover is found on a rendition this many pixels on its longer side. A cover is found in bands this
-/// many pixels high, each part reaching this many of them beyond what shows: a rendition as fine or finer read with
-/// filtering reaches less than two pixels of it from a point of the picture.
+/// many pixels high, each part of the picture's own reaching this many of them beyond what shows: a rendition as fine
+/// or finer read with filtering reaches less than two pixels of it from a point of the picture.
 constexpr float kCoverPixels = 256;
 constexpr int kCoverBand = 4;
 constexpr int kCoverMargin = 2;
+/// A cover found on the very rendition it is drawn with reaches only this many pixels beyond what shows: a point read
+/// with filtering reads the pixel it lies in and those next to it, no further.
+constexpr int kDrawnRenditionMargin = 1;
 /// How many covers found on renditions at other scales a picture keeps.
 constexpr size_t kMostScaledCovers = 4;
 
@@ -128,7 +131,7 @@ PictureCover WholeCover() { return {{{0, 0, 1, 1}}, 1, 0}; }
 /// Gives the cover a quad turned to each stroke of the picture, where its strokes lie apart and the quads are fewer
 /// than its parts and cover no more: each holds the pixels of its stroke that are not clear, as squares, with the
 /// margin that the parts have around them, so that the picture reads clear outside them as it does outside the parts.
-void TurnParts(const RgbaPixels& rasterised, PictureCover& cover) {
+void TurnParts(const RgbaPixels& rasterised, int margin, PictureCover& cover) {
     // Several strokes and a few at most, each a quad. Fewer quads than parts, covering no more, leave fewer blocks of
     // pixels that the rasteriser shades partly covered, along their edges.
     constexpr size_t kFewestStrokes = 4;
@@ -152,7 +155,7 @@ void TurnParts(const RgbaPixels& rasterised, PictureCover& cover) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 uint8_t any = 0;
-                for (int i = -kCoverMargin; i <= kCoverMargin; ++i) {
+                for (int i = -margin; i <= margin; ++i) {
                     const int nx = x + i * dx;
                     const int ny = y + i * dy;
                     any |= nx >= 0 && ny >= 0 && nx < width && ny < height ? from[at(nx, ny)] : 0;
@@ -281,8 +284,8 @@ void TurnParts(const RgbaPixels& rasterised, PictureCover& cover) {
     cover.turned = std::move(turned);
 }
 
-/// The parts of pixels rasterised at `finest` that are not clear.
-PictureCover CoverOf(const RgbaPixels& rasterised, float finest) {
+/// The parts of pixels rasterised at `finest` that are not clear, each reaching `margin` pixels beyond.
+PictureCover CoverOf(const RgbaPixels& rasterised, float finest, int margin) {
     const int width = rasterised.width;
     const int height = rasterised.height;
     const std::span<const uint8_t> pixels = rasterised.bytes;
@@ -302,14 +305,14 @@ PictureCover CoverOf(const RgbaPixels& rasterised, float finest) {
     for (int top = 0; top < height; top += kCoverBand) {
         const int bottom = std::min(top + kCoverBand, height);
         std::fill(shows.begin(), shows.end(), 0);
-        for (int y = std::max(top - kCoverMargin, 0); y < std::min(bottom + kCoverMargin, height); ++y) {
+        for (int y = std::max(top - margin, 0); y < std::min(bottom + margin, height); ++y) {
             for (int x = 0; x < width; ++x) {
                 shows[size_t(x)] |= pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] != 0;
             }
         }
         for (int x = 0; x < width; ++x) {
             uint8_t any = 0;
-            for (int i = std::max(x - kCoverMargin, 0); i <= std::min(x + kCoverMargin, width - 1); ++i) {
+            for (int i = std::max(x - margin, 0); i <= std::min(x + margin, width - 1); ++i) {
                 any |= shows[size_t(i)];
             }
             near[size_t(x)] = any;
@@ -370,7 +373,7 @@ PictureCover CoverOf(const RgbaPixels& rasterised, float finest) {
         covered += part.width * part.height;
     }
     PictureCover cover{.parts = std::move(parts), .share = covered, .finest = finest};
-    TurnParts(rasterised, cover);
+    TurnParts(rasterised, margin, cover);
     return cover;
 }
 
@@ -643,6 +646,8 @@ const PictureCover& Picture::Cover(const PictureRegion& region) {
 }
 
 const PictureCover* Picture::Found(ScaledCover& entry) {
+    // The picture's own is drawn with finer renditions too.
+    const int margin = &entry == &m_Cover ? kCoverMargin : kDrawnRenditionMargin;
     if (entry.cover) {
         return &*entry.cover;
     }
@@ -664,15 +669,15 @@ const PictureCover* Picture::Found(ScaledCover& entry) {
     if (PictureRasteriser::Shared().IsAtOnce()) {
         g_RasterisedAtOnce.fetch_add(1, std::memory_order_relaxed);
         try {
-            return &entry.cover.emplace(CoverOf(PictureRasteriser::Load(SizedSvg(scale)), scale));
+            return &entry.cover.emplace(CoverOf(PictureRasteriser::Load(SizedSvg(scale)), scale, margin));
         } catch (const std::exception&) {
             return &entry.cover.emplace(WholeCover());
         }
     }
     // What the thread leaves is kept apart from the picture, which may go before the job ends.
     auto found = std::make_shared<PictureCover>(WholeCover());
-    entry.job = PictureRasteriser::Shared().Ask(SizedSvg(scale), [found, scale](RgbaPixels& pixels) {
-        *found = CoverOf(pixels, scale);
+    entry.job = PictureRasteriser::Shared().Ask(SizedSvg(scale), [found, scale, margin](RgbaPixels& pixels) {
+        *found = CoverOf(pixels, scale, margin);
         pixels = {};
     });
     if (entry.job) {
