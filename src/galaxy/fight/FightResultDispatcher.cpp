@@ -25,9 +25,11 @@ void FightResultDispatcher::dispatch(const ArmyShowInfo& info) {
 }
 
 void FightResultDispatcher::realDispatch() {
-    const List<std::string> changed = _changedArmyList;
-    _changedArmyList.Clear();
-    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, changed);
+    // The fleets gathered are handed over in their own list rather than copied twice, and the next round, which a
+    // listener may already begin, gathers in a list of the same room.
+    const Ptr<List<std::string>> changed = Share(std::exchange(_changedArmyList, {}));
+    _changedArmyList.Reserve(changed->Count());
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(), Value(changed));
 }
 
 } // namespace zen

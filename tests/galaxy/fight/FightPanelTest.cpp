@@ -320,6 +320,18 @@ TEST_F(FightPanelTest, ARoundOfLossesIsHandedOverOnceASecondAfterTheLastAndAfter
     EXPECT_TRUE(heard.empty());
     Pass(0.5);
     EXPECT_EQ(heard, (std::vector<std::string>{"7_4 7_5 "}));
+
+    // A loss told while a hand-over is heard leaves the list handed over as it is, and comes with the next.
+    heard.clear();
+    GalaxyService::GetInstance()->AddEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
+                                                   [&](const List<std::string>& fleets) {
+                                                       if (fleets.Contains("7_6")) lost("7_7");
+                                                       heard.push_back(std::to_string(fleets.Count()));
+                                                   });
+    lost("7_6");
+    Pass(1.1);
+    Pass(1.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"7_6 ", "1", "7_7 ", "1"}));
 }
 
 TEST_F(FightPanelTest, ThePanelSplitsTheFightIntoTwoColumns) {
