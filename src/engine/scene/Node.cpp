@@ -101,8 +101,13 @@ void Node::PropagateActivity(List<Ptr<Component>>& affected) {
     const bool active = m_ActiveSelf && !IsDestroyed() && m_Parent && m_Parent->m_Active;
     if (std::exchange(m_Active, active) == active) return;
     for (Symbol::Link* link : {&m_Name, &m_Tag}) active ? link->Join(*this) : link->Leave();
-    affected.AddRange(m_Components);
-    for (const Ptr<Node>& child : m_Children) child->PropagateActivity(affected);
+    // No hook runs until the whole tree is settled, so nothing changes these lists meanwhile: they are read in place,
+    // without the walks that guard a list against changes, two for each of the hundreds of nodes that a map object
+    // switches as it rests or wakes.
+    const Ptr<Component>* const components = m_Components.Data();
+    for (int i = 0, count = m_Components.Count(); i < count; ++i) affected.Add(components[i]);
+    const Ptr<Node>* const children = m_Children.Data();
+    for (int i = 0, count = m_Children.Count(); i < count; ++i) children[i]->PropagateActivity(affected);
 }
 
 void Node::Notify(void (Component::*hook)()) {
