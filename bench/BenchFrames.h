@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ParticleSwarm.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 
@@ -118,7 +119,8 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
 /// frame is saved there, to see what was measured, and with SHOT_ALONE=FILE.png that frame drawn again on the calling
 /// thread alone, to compare with a frame drawn in strips, and with SHOT_LIT_BY_PIXEL=FILE.png drawn again with every
 /// pixel of the meshes working out its light, and with SHOT_SKY_FIRST=FILE.png drawn again with the sky first rather
-/// than beneath the solid meshes. STRIPS=N asks for N strips, 1 for none.
+/// than beneath the solid meshes, and with SHOT_WHOLE_PARTICLES=FILE.png drawn again with particles on their whole
+/// squares. STRIPS=N asks for N strips, 1 for none.
 inline void DrawFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
     if (const char* strips = std::getenv("STRIPS")) engine.GetRenderer().SetStrips(std::atoi(strips));
     engine.Draw();
@@ -169,6 +171,12 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
         engine.Draw();
         engine.SaveScreenshot(shot);
         engine.GetRenderer().SetLightingAtCorners(true);
+    }
+    if (const char* shot = std::getenv("SHOT_WHOLE_PARTICLES")) {
+        ParticleSwarm::SetQuadsKeepToCover(false);
+        engine.Draw();
+        engine.SaveScreenshot(shot);
+        ParticleSwarm::SetQuadsKeepToCover(true);
     }
     if (const char* shot = std::getenv("SHOT_SKY_FIRST")) {
         engine.GetRenderer().SetSkyBeneathMeshes(false);

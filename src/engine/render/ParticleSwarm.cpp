@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -19,6 +20,12 @@ namespace {
 constexpr size_t kMostParticles = 10000;
 /// Particles are soft and short-lived, so their pictures are not worth rasterising any finer.
 constexpr float kFinestScale = 2;
+/// A quad keeps to the box round what shows of its rendition only where that leaves out at least this share of its
+/// square, and only for renditions down to this many octaves coarser than the finest, so that a picture's covers stay
+/// few.
+constexpr float kKeepToBoxBelow = 0.9f;
+constexpr float kCoarsestBoxedScale = kFinestScale / 8;
+bool g_QuadsKeepToCover = true;
 /// A little more than the square root of 2: how far a square's corner lies from its middle, for a unit half side.
 constexpr float kDiagonal = 1.4143f;
 
@@ -186,6 +193,49 @@ void PutQuad(DrawList::Vertex* corner, const QuadCorners& corners, Lanes back, L
     corners.Put(corner[2], front + across, uv.right, uv.top);
     corners.Put(corner[3], front - across, uv.right, uv.bottom);
 #endif
+}
+
+/// The same for a quad that keeps to a box of its square: its corners' sides lie `low` and `high` from the middles of
+/// its back and front edges.
+void PutQuad(DrawList::Vertex* corner, const QuadCorners& corners, Lanes back, Lanes front, Lanes low, Lanes high,
+             const UvLanes& uv) {
+#if defined(__SSE2__)
+    corners.Put<0, 1>(corner[0], _mm_add_ps(back, low), uv);
+    corners.Put<0, 3>(corner[1], _mm_add_ps(back, high), uv);
+    corners.Put<2, 3>(corner[2], _mm_add_ps(front, high), uv);
+    corners.Put<2, 1>(corner[3], _mm_add_ps(front, low), uv);
+#else
+    corners.Put(corner[0], back + low, uv.left, uv.bottom);
+    corners.Put(corner[1], back + high, uv.left, uv.top);
+    corners.Put(corner[2], front + high, uv.right, uv.top);
+    corners.Put(corner[3], front + low, uv.right, uv.bottom);
+#endif
+}
+
+/// Where a particle's quad keeps to a box of its square: how far along from its back to its front the box's sides
+/// lie, and how far to either side of its middle, in halves of its width, from the bottom to the top.
+struct QuadBox {
+    float back = 0, front = 1, low = -1, high = 1;
+};
+
+/// The box round the parts of `cover`, if it leaves out enough of the square to be worth it.
+std::optional<QuadBox> BoxOf(const PictureCover& cover) {
+    if (cover.share >= kKeepToBoxBelow || cover.parts.empty()) {
+        return std::nullopt;
+    }
+    float left = 1, bottom = 1, right = 0, top = 0;
+    for (const Rect& part : cover.parts) {
+        left = std::min(left, part.x);
+        bottom = std::min(bottom, part.y);
+        right = std::max(right, part.x + part.width);
+        top = std::max(top, part.y + part.height);
+    }
+    left = std::max(left, 0.0f), bottom = std::max(bottom, 0.0f), right = std::min(right, 1.0f),
+    top = std::min(top, 1.0f);
+    if (!(left < right && bottom < top) || (right - left) * (top - bottom) >= kKeepToBoxBelow) {
+        return std::nullopt;
+    }
+    return QuadBox{left, right, 2 * bottom - 1, 2 * top - 1};
 }
 
 /// One call for both, which costs little more than either.
@@ -547,6 +597,8 @@ void ParticleSwarm::MakeQuads(const Look& look, bool stretched, bool local, size
     }
 }
 
+void ParticleSwarm::SetQuadsKeepToCover(bool keep) { g_QuadsKeepToCover = keep; }
+
 bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view,
                          Paint paint, DrawList& list) const {
     const Sight sight = m_Particles.empty() ? Sight::None : SightOf(emitter, toWorld, view);
@@ -581,7 +633,13 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
 
     const float pixels = view.PixelsPerUnitAt(Vec3(toWorld[3])) * scale * emitter.size.high;
     PictureRegion region = emitter.picture->CoarseRegion(std::min(pixels / emitter.picture->Size().x, kFinestScale));
-    const UvRect uv = region.uv;
+    // A soft picture, such as a puff of smoke, may be clear over much of its square: the quad then keeps to the box
+    // round what shows of the rendition drawn, found on its own pixels, and what it leaves out would have added
+    // nothing.
+    const std::optional<QuadBox> box = g_QuadsKeepToCover && region.scale >= kCoarsestBoxedScale
+                                           ? BoxOf(emitter.picture->Cover(region))
+                                           : std::nullopt;
+    const UvRect uv = box ? region.uv.Part(box->back, (box->low + 1) / 2, box->front, (box->high + 1) / 2) : region.uv;
     const UvLanes uvLanes = ToLanes(uv);
     paint.texture = std::move(region.texture);
     paint.additive = emitter.blend == Blend::Additive ? 1 : 0;
@@ -591,6 +649,17 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         paint.tint.a *= tint.a;
     }
 
+    // A quad kept to a box has its back and front moved along its length and its sides across its width, each
+    // corner's texture coordinates those of the box's.
+    const auto put = [&](DrawList::Vertex* corner, const QuadCorners& corners, Lanes back, Lanes front, Lanes across) {
+        if (!box) {
+            PutQuad(corner, corners, back, front, across, uvLanes);
+            return;
+        }
+        const Lanes length = Subtract(front, back);
+        PutQuad(corner, corners, Add(back, Times(length, box->back)), Add(back, Times(length, box->front)),
+                Times(across, box->low), Times(across, box->high), uvLanes);
+    };
     const bool stretched = emitter.stretch > 0;
     const auto keepAll = [](const Lanes&, float) { return true; };
     if (sight == Sight::Part && !list.Clips()) {
@@ -609,7 +678,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
                 out = list.AddQuadsToWrite(paint, room);
                 corner = out.vertices.data();
             }
-            PutQuad(corner, QuadCorners(DrawList::Pack(color, packTint), out.style), back, front, across, uvLanes);
+            put(corner, QuadCorners(DrawList::Pack(color, packTint), out.style), back, front, across);
             corner += 4;
             --room;
         };
@@ -627,8 +696,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         const Color packTint = paint.tint;
         MakeQuads(look, stretched, emitter.local, 0, m_Particles.size(), keepAll,
                   [&](size_t, Lanes back, Lanes front, Lanes across, const Color& color) {
-                      PutQuad(corner, QuadCorners(DrawList::Pack(color, packTint), out.style), back, front, across,
-                              uvLanes);
+                      put(corner, QuadCorners(DrawList::Pack(color, packTint), out.style), back, front, across);
                       corner += 4;
                   });
         return true;
@@ -637,13 +705,18 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     std::vector<DrawVertex> quads(4 * m_Particles.size());
     MakeQuads(look, stretched, emitter.local, 0, m_Particles.size(), keepAll,
               [&](size_t i, Lanes backLanes, Lanes frontLanes, Lanes acrossLanes, const Color& color) {
-                  const Vec3 back = ToVec3(backLanes);
-                  const Vec3 front = ToVec3(frontLanes);
+                  const Vec3 whole = ToVec3(backLanes);
+                  const Vec3 length = ToVec3(frontLanes) - whole;
                   const Vec3 across = ToVec3(acrossLanes);
-                  quads[4 * i] = {back - across, {uv.left, uv.bottom}, color};
-                  quads[4 * i + 1] = {back + across, {uv.left, uv.top}, color};
-                  quads[4 * i + 2] = {front + across, {uv.right, uv.top}, color};
-                  quads[4 * i + 3] = {front - across, {uv.right, uv.bottom}, color};
+                  const QuadBox kept = box.value_or(QuadBox{});
+                  const Vec3 back = box ? whole + length * kept.back : whole;
+                  const Vec3 front = box ? whole + length * kept.front : ToVec3(frontLanes);
+                  const Vec3 low = box ? across * kept.low : -across;
+                  const Vec3 high = box ? across * kept.high : across;
+                  quads[4 * i] = {back + low, {uv.left, uv.bottom}, color};
+                  quads[4 * i + 1] = {back + high, {uv.left, uv.top}, color};
+                  quads[4 * i + 2] = {front + high, {uv.right, uv.top}, color};
+                  quads[4 * i + 3] = {front + low, {uv.right, uv.bottom}, color};
               });
     list.AddQuads(paint, quads);
     return true;

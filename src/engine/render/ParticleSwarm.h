@@ -21,6 +21,10 @@ public:
         m_Most = {};
     }
     void Advance(const Emitter& emitter, float seconds, bool emitting, const Mat4& toWorld);
+    /// Whether each quad keeps to the box round what shows of the rendition it draws from, rather than its whole
+    /// square; on unless turned off, to compare the two.
+    static void SetQuadsKeepToCover(bool keep);
+
     /// `paint` holds the material's share of the look.
     /// True if some of its particles may show.
     bool Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view, Paint paint,

@@ -8,6 +8,7 @@
 #include "engine/render/Line.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticleSwarm.h"
 #include "engine/render/Particles.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureRasteriser.h"
@@ -1598,6 +1599,68 @@ TEST(DrawingParts, ARingDrawnFromAFinerRenditionHugsItsDashesMoreCloselyAndLooks
     }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(shown, 10000) << "the ring shows";
+}
+
+// A particle whose picture shows only in part of its square draws a quad kept to the box round what shows, and looks as
+// it does on its whole square: turned and stretched ones, drawn over something.
+TEST(DrawingParts, AParticleKeepsToTheBoxRoundWhatShowsAndLooksAsItDoesOnItsWholeSquare) {
+    constexpr int kSize = 256;
+    Engine engine{{.width = kSize, .height = kSize}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" background="#345"/></Node>
+        <Node name="Under" pos="0 0 1"><Sprite size="1.2 0.5" color="#6A8"/></Node></Scene>)")
+        .Populate();
+    const Camera& camera = *Scene::FindComponent<Camera>();
+    const PictureRasteriser::AtOnce now;
+    // Soft blobs off the middle, in a third of the square.
+    const Ptr<Picture> puff = Picture::Decode("puff", R"svg(<svg width="64" height="64"><defs><radialGradient id="g">
+        <stop offset="0" stop-color="#FFF"/><stop offset="1" stop-color="#FFF" stop-opacity="0"/></radialGradient></defs>
+        <circle cx="26" cy="30" r="12" fill="url(#g)"/><circle cx="36" cy="38" r="9" fill="url(#g)"/></svg>)svg");
+    for (const char* emitter : {"burst='3' life='10' speed='0.3' size='0.9' rotation='0 360' spin='40'",
+                                "burst='3' life='10' speed='0.8' size='0.5' stretch='0.6' blend='Additive'"}) {
+        SCOPED_TRACE(emitter);
+        const Ref<Node> node = Node::Create("Swarm");
+        const Ref<Particles> particles = node->AddComponent<Particles>();
+        Ptr<ParticleEffect> effect = ParticleEffect::Decode(fmt::format("<Effect><Emitter {}/></Effect>", emitter));
+        effect->emitters[0].picture = puff;
+        particles->SetEffect(effect);
+        engine.Step(0.3);
+        engine.Step(0.3);
+        ASSERT_EQ(particles->Count(), 3);
+        // The area of the quads drawn, in the world.
+        const auto drawnArea = [&] {
+            ListPainter painter(camera.View());
+            particles->Draw(painter);
+            const auto vertices = painter.list.Vertices();
+            EXPECT_EQ(vertices.size(), 12u);
+            float area = 0;
+            for (size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+                for (size_t k = 0; k < 4; ++k) {
+                    const Vec3& a = vertices[quad + k].position;
+                    const Vec3& b = vertices[quad + (k + 1) % 4].position;
+                    area += (a.x * b.y - b.x * a.y) / 2;
+                }
+            }
+            return std::abs(area);
+        };
+        const float kept = drawnArea();
+        const Ptr<Texture> drawn = engine.Screenshot();
+        ParticleSwarm::SetQuadsKeepToCover(false);
+        const float whole = drawnArea();
+        const Ptr<Texture> expected = engine.Screenshot();
+        ParticleSwarm::SetQuadsKeepToCover(true);
+        EXPECT_LT(kept, 0.6f * whole);
+        EXPECT_GT(kept, 0.1f * whole);
+        int differ = 0, shown = 0;
+        for (size_t i = 0; i < drawn->Pixels().size(); ++i) {
+            differ += std::abs(int(drawn->Pixels()[i]) - int(expected->Pixels()[i])) > 2;
+            shown += i % 4 == 0 && drawn->Pixels()[i] > 0x90;
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(shown, 300) << "the particles show";
+        node->Destroy();
+        engine.Step();
+    }
 }
 
 // A swarm's quads written straight into the list come out byte for byte as a list that clips makes them, where nothing
