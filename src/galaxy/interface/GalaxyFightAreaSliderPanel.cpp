@@ -46,6 +46,13 @@ void Shorten(List<T>& list, int count) {
 
 int64_t Power(const ArmyShowInfo& army) { return static_cast<int64_t>(army.power); }
 
+/// A record's list read where it lies, without a walk's guard: the bar only reads the area while it weighs it, and
+/// fifty bars weigh their two or three lists each at every round of notices and every hand-over.
+template <class T>
+std::span<const T> InPlace(const List<T>& list) {
+    return {list.Data(), size_t(list.Count())};
+}
+
 } // namespace
 
 GalaxyFightAreaSliderPanel::Weight GalaxyFightAreaSliderPanel::WeightOf(const ArmyShowInfo* army) {
@@ -93,8 +100,8 @@ void GalaxyFightAreaSliderPanel::Watch() {
     const MapFightAreaNode& area = *m_pMapFightAreaNode;
     bool same = area.inst == m_WatchedArea;
     int at = 0;
-    for (const Ptr<FightArmyListBase>& group : area.army_list) {
-        for (const Ptr<FightArmyInfo>& entry : group->army_base_list) {
+    for (const Ptr<FightArmyListBase>& group : InPlace(area.army_list)) {
+        for (const Ptr<FightArmyInfo>& entry : InPlace(group->army_base_list)) {
             same = same && at < m_WatchedFleets.Count() && m_WatchedFleets[at] == entry->army_base;
             ++at;
         }
@@ -152,11 +159,11 @@ bool GalaxyFightAreaSliderPanel::Reread(const MapFightAreaNode& area) {
     const Ptr<GalaxyService> map = GalaxyService::GetInstance();
     int fleets = 0;
     int shape = 0;
-    for (const Ptr<FightArmyListBase>& group : area.army_list) {
+    for (const Ptr<FightArmyListBase>& group : InPlace(area.army_list)) {
         same = KeepAt(read.shape, shape++, group->army_base_list.Count()) && same;
         same = KeepAt(read.shape, shape++, group->fight_index.Count()) && same;
-        for (const int foe : group->fight_index) same = KeepAt(read.shape, shape++, foe) && same;
-        for (const Ptr<FightArmyInfo>& entry : group->army_base_list) {
+        for (const int foe : InPlace(group->fight_index)) same = KeepAt(read.shape, shape++, foe) && same;
+        for (const Ptr<FightArmyInfo>& entry : InPlace(group->army_base_list)) {
             same = KeepAt(read.fleets, fleets, entry->army_base) && same;
             const Ptr<ArmyShowInfo> record = map->getArmyInfoByIndex(entry->army_base);
             same = KeepAt(read.weights, fleets, WeightOf(record.Get())) && same;
