@@ -950,7 +950,9 @@ void Renderer::Finish() {
 void Renderer::MoveStripEdges(std::span<Context* const> strips, int height) {
     // The CPU that each strip's thread took, spread evenly over its rows, the edges go halfway to where each would
     // take as long as the others, so that the busiest strip, which the frame waits for, does no more than the rest.
-    // Its triangles do not tell: a strip's rows cost too, by the tiles that its lists and the sky cover.
+    // Its triangles do not tell: a strip's rows cost too, by the tiles that its lists and the sky cover. The driver
+    // sets up a tile row that an edge cuts for both strips, but edges held to its tile rows unbalance the strips by
+    // more than that spares.
     double total = 0;
     for (const Context* strip : strips) {
         total += strip->figures.stripCpuMs;
