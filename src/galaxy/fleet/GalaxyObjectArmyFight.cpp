@@ -584,7 +584,8 @@ Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
     // in the order of the tree, a node's own together, so a child's slot is looked for first from just after the last
     // one found. That one is another child's, and those passed over up to a match are not this child's, so a match
     // there is the child's first slot; a child whose slots all lie before is looked for there.
-    // The ships passed over are read through plain pointers, without a hold taken on each: the squad holds them.
+    // The ships passed over are read through plain pointers, without a hold taken on each: the squad holds them, and
+    // its list of them is read in place, as nothing here changes it.
     const std::span<const Ref<GalaxyFightTarget>> slots(m_pGalaxyFightTargetArray.Data(),
                                                         size_t(m_pGalaxyFightTargetArray.Count()));
     int next = 0;
@@ -603,7 +604,8 @@ Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
         if (const GalaxyFightTarget* slot = find(0, after)) return slot;
         return ship.GetComponent<GalaxyFightTarget>().Get();
     };
-    for (const Ptr<Node>& child : squad->Children()) {
+    const List<Ptr<Node>>& children = squad->Children();
+    for (const Ptr<Node>& child : std::span(children.Data(), size_t(children.Count()))) {
         if (!child->ActiveSelf()) continue;
         const GalaxyFightTarget* slot = slotOn(*child);
         if (slot && slot->boatType == model) return Ref<Node>(child.Get());

@@ -1003,7 +1003,8 @@ TEST_F(GalaxyFightTest, ALossBlowsUpTheFirstShownShipOfItsKindInTheSquadsOrder) 
     const auto fight = defender->GetNode()->GetComponent<GalaxyObjectArmyFight>();
     const Ref<Node> squad = defender->GetNode()->Find("squard");
     // The squad's places, of which three hold a ship: kinds 1, 2, 1 in the order the slots were gathered; then the
-    // last ship moves to the front of the squad, so the squad's order no longer follows the slots'.
+    // last ship moves to the front of the squad, so the squad's order no longer follows the slots', and the kind 2
+    // ship to its end, where a look that stops short of the squad's last ship would miss it.
     const List<Ref<GalaxyFightTarget>> slots =
         fight->fightTargets().Where([](const Ref<GalaxyFightTarget>& slot) { return slot->GetNode()->ActiveSelf(); });
     ASSERT_EQ(slots.Count(), 3);
@@ -1012,6 +1013,7 @@ TEST_F(GalaxyFightTest, ALossBlowsUpTheFirstShownShipOfItsKindInTheSquadsOrder) 
     slots[1]->boatType = 2;
     slots[2]->boatType = 1;
     slots[2]->GetNode()->SetAsFirstSibling();
+    slots[1]->GetNode()->SetAsLastSibling();
     // The first ship of the kind that is shown, as the squad lists its ships.
     const auto expected = [&](int kind) -> Ref<Node> {
         for (const Ptr<Node>& child : squad->Children()) {
