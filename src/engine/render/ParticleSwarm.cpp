@@ -220,22 +220,12 @@ struct QuadBox {
 
 /// The box round the parts of `cover`, if it leaves out enough of the square to be worth it.
 std::optional<QuadBox> BoxOf(const PictureCover& cover) {
-    if (cover.share >= kKeepToBoxBelow || cover.parts.empty()) {
+    const Rect& box = cover.box;
+    if (cover.share >= kKeepToBoxBelow || !(box.width > 0 && box.height > 0) ||
+        box.width * box.height >= kKeepToBoxBelow) {
         return std::nullopt;
     }
-    float left = 1, bottom = 1, right = 0, top = 0;
-    for (const Rect& part : cover.parts) {
-        left = std::min(left, part.x);
-        bottom = std::min(bottom, part.y);
-        right = std::max(right, part.x + part.width);
-        top = std::max(top, part.y + part.height);
-    }
-    left = std::max(left, 0.0f), bottom = std::max(bottom, 0.0f), right = std::min(right, 1.0f),
-    top = std::min(top, 1.0f);
-    if (!(left < right && bottom < top) || (right - left) * (top - bottom) >= kKeepToBoxBelow) {
-        return std::nullopt;
-    }
-    return QuadBox{left, right, 2 * bottom - 1, 2 * top - 1};
+    return QuadBox{box.x, box.x + box.width, 2 * box.y - 1, 2 * (box.y + box.height) - 1};
 }
 
 /// One call for both, which costs little more than either.

@@ -369,10 +369,16 @@ PictureCover CoverOf(const RgbaPixels& rasterised, float finest, int margin) {
         open.swap(stillOpen);
     }
     float covered = 0;
+    float left = 1, bottom = 1, right = 0, top = 0;
     for (const Rect& part : parts) {
         covered += part.width * part.height;
+        left = std::min(left, part.x);
+        bottom = std::min(bottom, part.y);
+        right = std::max(right, part.x + part.width);
+        top = std::max(top, part.y + part.height);
     }
-    PictureCover cover{.parts = std::move(parts), .share = covered, .finest = finest};
+    const Rect box = parts.empty() ? Rect{} : Rect{left, bottom, right - left, top - bottom};
+    PictureCover cover{.parts = std::move(parts), .share = covered, .finest = finest, .box = box};
     TurnParts(rasterised, margin, cover);
     return cover;
 }

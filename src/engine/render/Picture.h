@@ -54,6 +54,8 @@ struct PictureCover {
     /// place of the parts where there are any.
     std::vector<std::array<Vec2, 4>> turned;
     std::vector<Rect> turnedBoxes;
+    /// The box round all the parts.
+    Rect box{0, 0, 1, 1};
 };
 
 /// The margins of a picture that keep their size when it is stretched, in its own units.
