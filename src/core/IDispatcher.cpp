@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 namespace zen {
 namespace {
 
@@ -10,7 +12,7 @@ int g_Subscriptions = 0;
 
 } // namespace
 
-IDispatcher::IDispatcher() : m_EventHandlerDictionary(New<Subscriptions>()) {}
+IDispatcher::IDispatcher() : m_EventHandlerDictionary(New<Subscriptions>()), m_Listeners(New<Listeners>()) {}
 
 IDispatcher::~IDispatcher() { ClearEvents(); }
 
@@ -20,7 +22,19 @@ void IDispatcher::Listen(EventName event, const EventHandlerFunction& handler) {
     if (component->IsDestroyed()) return;
 
     (*m_EventHandlerDictionary)[event.ID()].Add({handler, component});
-    component->AtDestroy([all = m_EventHandlerDictionary, id = event.ID(), handler] { Remove(*all, id, handler); });
+    // A component that listens when it is switched on and stops when it is switched off (a pooled one, a map object
+    // that rests and wakes) holds one clean-up here however often it starts again.
+    const auto [listener, first] = m_Listeners->try_emplace(component);
+    const Listened listened{event.ID(), handler.Target()};
+    if (std::ranges::find(listener->second, listened) == listener->second.end()) listener->second.push_back(listened);
+    if (!first) return;
+    component->AtDestroy([all = m_EventHandlerDictionary, listeners = m_Listeners, component] {
+        const auto found = listeners->find(component);
+        if (found == listeners->end()) return;
+        const std::vector<Listened> each = std::move(found->second);
+        listeners->erase(found);
+        for (const Listened& listened : each) RemoveAllOf(*all, listened, component);
+    });
 }
 
 void IDispatcher::AddEventListener(EventName event, const EventHandlerFunction& handler) {
@@ -35,10 +49,22 @@ void IDispatcher::RemoveEventListener(EventName event) { m_EventHandlerDictionar
 
 void IDispatcher::Remove(Subscriptions& all, int32_t nEventID, const EventHandlerFunction& handler) {
     const auto found = all.find(nEventID);
-    if (found == all.end()) return;
+    if (found != all.end()) RemoveAt(all, found, found->second.Find(handler));
+}
+
+void IDispatcher::RemoveAllOf(Subscriptions& all, const Listened& listened, const Entity* component) {
+    for (;;) {
+        const auto found = all.find(listened.id);
+        if (found == all.end()) return;
+        const int index = found->second.FindOf(listened.target, component);
+        RemoveAt(all, found, index);
+        if (index < 0) return;
+    }
+}
+
+void IDispatcher::RemoveAt(Subscriptions& all, Subscriptions::iterator found, int index) {
     Handlers& handlers = found->second;
     List<Subscription>& list = handlers.list;
-    const int index = handlers.Find(handler);
     // Its target may go with it, and must find the map in order.
     EventHandlerFunction removed;
     if (index >= 0 && index == list.Count() - 1) {
@@ -77,6 +103,15 @@ int IDispatcher::Handlers::Find(const EventHandlerFunction& handler) const {
         if (targets[at] != target) continue;
         const Subscription& entry = list.Data()[at];
         if (entry.counted.alive && entry.handler == handler) return int(at);
+    }
+    return -1;
+}
+
+int IDispatcher::Handlers::FindOf(const void* target, const Entity* component) const {
+    for (size_t at = 0; at < targets.size(); ++at) {
+        if (targets[at] != target) continue;
+        const Subscription& entry = list.Data()[at];
+        if (entry.counted.alive && entry.endsWith == component) return int(at);
     }
     return -1;
 }

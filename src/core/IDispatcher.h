@@ -122,6 +122,8 @@ private:
         void Add(const Subscription& entry);
         /// Where the first live handler equal to `handler` is, or -1.
         int Find(const EventHandlerFunction& handler) const;
+        /// Where the first live handler of `target` that ends with `component` is, or -1.
+        int FindOf(const void* target, const Entity* component) const;
         /// Closes the list up over the ended handlers and those that `drop` picks.
         template <class Drop>
         void Close(const Drop& drop);
@@ -133,8 +135,22 @@ private:
         int ended = 0;
     };
     using Subscriptions = std::unordered_map<int32_t, Handlers>;
+    /// An event that a component listens to here, and the target of its handler.
+    struct Listened {
+        int32_t id = 0;
+        const void* target = nullptr;
+        bool operator==(const Listened&) const = default;
+    };
+    /// What each component that listens here has listened to, for the one clean-up that it holds for this dispatcher
+    /// however often it starts and stops listening.
+    using Listeners = std::unordered_map<const Entity*, std::vector<Listened>>;
 
     static void Remove(Subscriptions& all, int32_t nEventID, const EventHandlerFunction& handler);
+    /// Ends the subscription at `index` in the event's handlers, if there is one, and lets the map go of the event
+    /// once all of them have ended.
+    static void RemoveAt(Subscriptions& all, Subscriptions::iterator found, int index);
+    /// Ends every subscription of the event made by `component` for `target`.
+    static void RemoveAllOf(Subscriptions& all, const Listened& listened, const Entity* component);
 
     /// A handler of an Event<T> as one of the event's TEvent, equal for equal handlers.
     template <class T>
@@ -157,6 +173,7 @@ private:
 
     /// Shared with the components that listen, since they may outlive the dispatcher.
     Ptr<Subscriptions> m_EventHandlerDictionary;
+    Ptr<Listeners> m_Listeners;
 };
 
 } // namespace zen

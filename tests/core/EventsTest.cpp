@@ -2,6 +2,8 @@
 #include "engine/scene/Component.h"
 #include "support/game/GameTest.h"
 
+#include <malloc.h>
+
 namespace zen {
 namespace {
 
@@ -197,6 +199,35 @@ TEST_F(EventsTest, ListeningEndsWithTheComponentAndFreesIt) {
     EXPECT_FALSE(m_Radio->HasEventListener(kNews));
     EXPECT_FALSE(ear.Lock());
     EXPECT_EQ(IDispatcher::SubscriptionCount(), before);
+}
+
+TEST_F(EventsTest, AComponentThatListensAndStopsAgainAndAgainHoldsNoMoreForIt) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const Ref<Ear> ear = Node::Create("View")->AddComponent<Ear>();
+    const auto switchOn = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            m_Radio->Listen(kNews, {ear, &Ear::Hear});
+            m_Radio->RemoveEventListener(kNews, {ear, &Ear::Hear});
+        }
+    };
+    switchOn(100);
+    const size_t before = heapInUse();
+    switchOn(10'000);
+    // A clean-up left for each would be a closure with a copy of the handler: a megabyte or more.
+    EXPECT_LT(heapInUse(), before + 10'000);
+
+    // It still stops hearing when it goes, and the dispatcher lets go of it.
+    m_Radio->Listen(kNews, {ear, &Ear::Hear});
+    Dispatch();
+    ear->GetNode()->Destroy();
+    Dispatch();
+    EXPECT_EQ(ear->heard, 1);
+    Frame();
+    EXPECT_FALSE(m_Radio->HasEventListener(kNews));
+    EXPECT_FALSE(ear.Lock());
 }
 
 TEST_F(EventsTest, ATypedEventTakesAndHandsOnlyItsPayload) {
