@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <barrier>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -1056,26 +1057,36 @@ TEST(DrawingInStrips, AFrameWaitedForBeforeItWasShownIsStillToBeShown) {
     EXPECT_FALSE(renderer.Unshown());
 }
 
-/// On a thread of its own, as the strips' are, takes 4 MB in blocks too small to be mapped apart, writes to them and
-/// frees them, twice, as the driver does at each frame; returns the page faults of the second time.
-long FaultsOfTheNextFrameOnAThread() {
-    long faults = 0;
-    std::thread([&] {
-        for (int round = 0; round < 2; ++round) {
-            rusage before{};
-            getrusage(RUSAGE_THREAD, &before);
-            std::vector<void*> blocks;
-            for (int i = 0; i < 64; ++i) {
-                blocks.push_back(std::malloc(64 << 10));
-                std::memset(blocks.back(), 1, 64 << 10);
+/// On each of a few threads at once, as the strips' are, takes 4 MB in blocks too small to be mapped apart, writes to
+/// them and frees them, twice, as the driver does at each frame; returns the most page faults of a second time. A
+/// thread takes over the heap of one that went, if any, whose free room below what that one still held may hold such
+/// blocks without a fault whatever is kept at the top; threads at once take heaps of their own, the others' too.
+long MostFaultsOfTheNextFrameOnThreads() {
+    constexpr int kThreads = 8;
+    std::barrier heapsTaken(kThreads);
+    std::array<long, kThreads> faults{};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            std::free(std::malloc(1));
+            heapsTaken.arrive_and_wait();
+            for (int round = 0; round < 2; ++round) {
+                rusage before{};
+                getrusage(RUSAGE_THREAD, &before);
+                std::vector<void*> blocks;
+                for (int i = 0; i < 64; ++i) {
+                    blocks.push_back(std::malloc(64 << 10));
+                    std::memset(blocks.back(), 1, 64 << 10);
+                }
+                for (void* block : blocks) std::free(block);
+                rusage after{};
+                getrusage(RUSAGE_THREAD, &after);
+                faults[size_t(t)] = after.ru_minflt - before.ru_minflt;
             }
-            for (void* block : blocks) std::free(block);
-            rusage after{};
-            getrusage(RUSAGE_THREAD, &after);
-            faults = after.ru_minflt - before.ru_minflt;
-        }
-    }).join();
-    return faults;
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return *std::max_element(faults.begin(), faults.end());
 }
 
 // While there are strips, a heap keeps the room that each frame takes and frees again rather than give it back and
@@ -1087,9 +1098,9 @@ TEST(DrawingInStrips, HeapsKeepTheRoomOfEachFrameWhileThereAreStrips) {
         engine.GetRenderer().SetStrips(3);
         engine.Draw();
         ASSERT_EQ(engine.GetRenderer().LastFrame().strips, 3);
-        EXPECT_LT(FaultsOfTheNextFrameOnAThread(), 64);
+        EXPECT_LT(MostFaultsOfTheNextFrameOnThreads(), 64);
     }
-    EXPECT_GT(FaultsOfTheNextFrameOnAThread(), 256);
+    EXPECT_GT(MostFaultsOfTheNextFrameOnThreads(), 256);
 }
 
 // The calling thread draws the lowest strip while the others draw theirs, with what it prepared for them all: a
