@@ -1092,6 +1092,13 @@ long MostFaultsOfTheNextFrameOnThreads() {
 // While there are strips, a heap keeps the room that each frame takes and frees again rather than give it back and
 // fault most of its 1,024 pages in anew; once the strips go, it gives such room back.
 TEST(DrawingInStrips, HeapsKeepTheRoomOfEachFrameWhileThereAreStrips) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's heap keeps freed memory apart and takes no setting of the C library's";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer's heap keeps freed memory apart and takes no setting of the C library's";
+#endif
+#endif
     {
         Engine engine{{.width = 160, .height = 192}};
         LoadBall(engine);
