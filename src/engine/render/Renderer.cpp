@@ -270,6 +270,9 @@ double ThreadCpuMs() {
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
+/// When the program started, near enough.
+const double g_StartedAt = SteadySeconds();
+
 void SetState(Blend blend, Occlusion occlusion) {
     Enable(GL_BLEND, blend != Blend::Opaque);
     Enable(GL_CULL_FACE, false);
@@ -804,7 +807,12 @@ void Renderer::ReadIdleCores() {
         return;
     }
     const double cpu = ProcessCpuSeconds();
-    const double ours = m_LoadReadAt >= 0 && now > m_LoadReadAt ? (cpu - m_CpuAtLoadRead) / (now - m_LoadReadAt) : 0;
+    // The load average counts this program's threads too. Until there is a reading to go from, its rate is taken over
+    // its life so far, which the minute's average has mostly seen: taken as none, its own work read as others' and the
+    // first second drew in fewer strips than the cores allowed.
+    const double since = m_LoadReadAt >= 0 ? m_LoadReadAt : g_StartedAt;
+    const double before = m_LoadReadAt >= 0 ? m_CpuAtLoadRead : 0;
+    const double ours = now > since ? (cpu - before) / (now - since) : 0;
     double load = 0;
     const double others = getloadavg(&load, 1) == 1 ? std::max(load - ours, 0.0) : 0;
     m_IdleCores = double(std::thread::hardware_concurrency()) - others;
