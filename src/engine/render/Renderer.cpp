@@ -763,7 +763,9 @@ void Renderer::Render() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     size_t first = 0;
-    const double now = SteadySeconds();
+    // The stage's clock, as the atlas and the baker age by: where frames are stepped without being drawn, the strips
+    // go as soon after the last one as in play.
+    const double now = Time::Real();
     if (strips > 1 && DrawInStrips(strips, passes, sampled, resolveAt)) {
         first = passes.size();
         m_StripsDrewAt = now;
