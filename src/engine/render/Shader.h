@@ -42,8 +42,10 @@ public:
     /// load for a player who looks in and goes straight back, and is linked again with the scene's first frame later.
     static constexpr double kSecondsKeptIntoTheNextScene = 10;
     /// For a program used in bursts, such as a bake's: skies and planets are baked when a scene is loaded or a planet
-    /// first comes into view, and each bake costs far more than the link.
-    static constexpr double kSecondsKeptAfterABurst = 20;
+    /// or a face of the sky first comes into view, a few in a row. The bake programs are the largest of all, nearly
+    /// 4 MB in the software driver for the planets', and a scene is loaded again at each reconnect; linking one again
+    /// takes a few milliseconds beside the tens that a bake itself takes.
+    static constexpr double kSecondsKeptAfterABurst = 4;
     /// Graphics contexts of one share group that may draw at once, each on its own thread: the first is the device's.
     static constexpr int kContexts = 5;
 
