@@ -714,6 +714,7 @@ void Renderer::Render() {
     m_Unshown = false;
     ForgetBakesOfSceneLeftBehind();
     Program::LetGoOfUnused(Time::Real());
+    ChooseFlatPrograms(Time::Real());
     m_Figures.listBytes = m_Frame.StreamBytes();
     BakeWhatIsMissing();
 

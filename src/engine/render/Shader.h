@@ -62,6 +62,11 @@ public:
     /// shared by the group, so each context that draws at the same time as another links programs of its own.
     static void DrawOnContext(int context) { t_Context = context; }
 
+    /// Whether the calling thread draws with the device's context, the one whose use keeps programs linked.
+    static bool OnTheDevicesContext() { return t_Context == 0; }
+
+    /// Whether the device's context has it linked.
+    bool IsLinked() const { return m_Linked[0].gpu.IsCurrent(); }
     /// How long it stays linked while not used: `kSecondsKeptUnused` unless told otherwise.
     void KeepUnusedFor(double seconds) { m_KeptUnused = seconds; }
 
@@ -126,7 +131,16 @@ public:
     std::unique_ptr<Program> extra;
 };
 
-/// The program for a `DrawList` batch, which samples only the textures that the batch has.
+/// The program for a `DrawList` batch, which samples only the textures that the batch has and turns bands to face the
+/// eye only for a batch of them. One that is not linked yet, and was asked for in fewer than
+/// `kFramesBeforeAFlatProgramOfItsOwn` frames since it was last asked for within `Program::kSecondsKeptUnused`, draws
+/// with a linked one that does all that it does and more, if there is one: a panel's batch shown for a frame or two
+/// links nothing then, and keeps no program of its own for the next two minutes.
 Program& FlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing);
+constexpr int kFramesBeforeAFlatProgramOfItsOwn = 30;
+/// Chooses what each kind of batch draws with in the frame to come: called once the programs not used for a while
+/// have gone, before anything is drawn, while no strip draws. `seconds` is the clock that `Program::LetGoOfUnused`
+/// goes by.
+void ChooseFlatPrograms(double seconds);
 
 } // namespace zen

@@ -2,7 +2,9 @@
 #include "base/Error.h"
 #include "engine/render/Shader.h"
 
+#include <limits>
 #include <map>
+#include <utility>
 
 namespace zen {
 namespace {
@@ -609,14 +611,95 @@ Ptr<Shader> Shader::Custom(std::string name, std::string_view fragment) {
     return MakeSurface(name, Blend::Alpha, fragment);
 }
 
+namespace {
+
+/// A kind of `DrawList` batch, by what its program does: how many pictures it reads (none, the first, both), whether
+/// it reads glyphs and whether it turns bands.
+struct FlatKind {
+    int pictures = 0;
+    bool glyphs = false;
+    bool facing = false;
+
+    /// Whether this kind's program draws the other's batches as that one's own would: the style of each vertex says
+    /// which texture it reads, and a vertex that is not part of a band stays where it is.
+    bool Covers(const FlatKind& other) const {
+        return pictures >= other.pictures && glyphs >= other.glyphs && facing >= other.facing;
+    }
+    int Extra(const FlatKind& other) const {
+        return pictures - other.pictures + int(glyphs) - int(other.glyphs) + int(facing) - int(other.facing);
+    }
+    static int Index(int pictures, bool glyphs, bool facing) { return pictures * 4 + int(glyphs) * 2 + int(facing); }
+};
+
+struct FlatVariant {
+    FlatKind kind;
+    Program program;
+    /// Written on the device's context only, while the frame is drawn.
+    bool asked = false;
+    int framesAsked = 0;
+    double lastAsked = 0;
+    /// Which variant's program draws this kind's batches in the frame being drawn: read by every strip.
+    int drawnWith = 0;
+};
+
+constexpr int kFlatVariants = 12;
+
+FlatVariant MakeFlatVariant(int index) {
+    const FlatKind kind{.pictures = index / 4, .glyphs = index / 2 % 2 != 0, .facing = index % 2 != 0};
+    return {.kind = kind,
+            .program = MakeFlat(kind.pictures > 0, kind.pictures > 1, kind.glyphs, kind.facing),
+            .drawnWith = index};
+}
+
+std::array<FlatVariant, kFlatVariants>& FlatVariants() {
+    static std::array<FlatVariant, kFlatVariants> variants = {
+        MakeFlatVariant(0), MakeFlatVariant(1), MakeFlatVariant(2),  MakeFlatVariant(3),
+        MakeFlatVariant(4), MakeFlatVariant(5), MakeFlatVariant(6),  MakeFlatVariant(7),
+        MakeFlatVariant(8), MakeFlatVariant(9), MakeFlatVariant(10), MakeFlatVariant(11),
+    };
+    return variants;
+}
+
+} // namespace
+
 Program& FlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing) {
-    static Program programs[3][2][2] = {{{MakeFlat(false, false, false, false), MakeFlat(false, false, false, true)},
-                                         {MakeFlat(false, false, true, false), MakeFlat(false, false, true, true)}},
-                                        {{MakeFlat(true, false, false, false), MakeFlat(true, false, false, true)},
-                                         {MakeFlat(true, false, true, false), MakeFlat(true, false, true, true)}},
-                                        {{MakeFlat(true, true, false, false), MakeFlat(true, true, false, true)},
-                                         {MakeFlat(true, true, true, false), MakeFlat(true, true, true, true)}}};
-    return programs[picture + (picture && secondPicture)][glyphs][facing];
+    const int pictures = picture + (picture && secondPicture);
+    FlatVariant& variant = FlatVariants()[size_t(FlatKind::Index(pictures, glyphs, facing))];
+    if (Program::OnTheDevicesContext()) {
+        variant.asked = true;
+    }
+    return FlatVariants()[size_t(variant.drawnWith)].program;
+}
+
+void ChooseFlatPrograms(double seconds) {
+    std::array<FlatVariant, kFlatVariants>& variants = FlatVariants();
+    for (FlatVariant& variant : variants) {
+        // The clock starts again with each stage.
+        variant.lastAsked = std::min(variant.lastAsked, seconds);
+        if (std::exchange(variant.asked, false)) {
+            ++variant.framesAsked;
+            variant.lastAsked = seconds;
+        } else if (seconds - variant.lastAsked >= Program::kSecondsKeptUnused) {
+            variant.framesAsked = 0;
+        }
+    }
+    for (int i = 0; i < kFlatVariants; ++i) {
+        FlatVariant& variant = variants[size_t(i)];
+        variant.drawnWith = i;
+        if (variant.program.IsLinked() || variant.framesAsked >= kFramesBeforeAFlatProgramOfItsOwn) {
+            continue;
+        }
+        // The one that does the least besides.
+        int extra = std::numeric_limits<int>::max();
+        for (int other = 0; other < kFlatVariants; ++other) {
+            const FlatVariant& candidate = variants[size_t(other)];
+            if (candidate.program.IsLinked() && candidate.kind.Covers(variant.kind) &&
+                candidate.kind.Extra(variant.kind) < extra) {
+                variant.drawnWith = other;
+                extra = candidate.kind.Extra(variant.kind);
+            }
+        }
+    }
 }
 
 } // namespace zen

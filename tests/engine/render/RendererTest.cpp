@@ -204,6 +204,35 @@ TEST_F(Drawing, AProgramOfTheSceneLeftBehindGoesSoonAfterTheLoad) {
     EXPECT_EQ(Program::LinkedCount(), boxed);
 }
 
+// A kind of batch drawn for a few frames, as a panel's may be, draws with a linked program that does more, and looks
+// the same; drawn for longer, it links its own.
+TEST_F(Drawing, ABatchDrawnForAFewFramesDrawsWithALinkedProgramThatDoesMore) {
+    Show(R"(<Node name="Band"><Line points="-3 0 0 | 3 0 0" color="#F00" width="0.5"/></Node>)");
+    const Ref<Node> band = Scene::Find("Band");
+    band->SetActive(false);
+    Middle();
+    // What earlier tests drew with is forgotten, and a program for bands with pictures is linked.
+    Program::LetGoOfUnused(Time::Real() + Program::kSecondsKeptUnused * 2);
+    ChooseFlatPrograms(Time::Real() + Program::kSecondsKeptUnused * 2);
+    Middle();
+    FlatProgram(true, false, false, true).Use();
+    const int linked = Program::LinkedCount();
+
+    band->SetActive(true);
+    const Ptr<Texture> first = m_Engine.Screenshot();
+    EXPECT_EQ(At(*first, kSide / 2, kSide / 2), 0xFF0000u);
+    EXPECT_EQ(Program::LinkedCount(), linked);
+    for (int frame = 1; frame < kFramesBeforeAFlatProgramOfItsOwn; ++frame) {
+        m_Engine.Draw();
+    }
+    EXPECT_EQ(Program::LinkedCount(), linked);
+    const Ptr<Texture> own = m_Engine.Screenshot();
+    EXPECT_EQ(Program::LinkedCount(), linked + 1);
+    for (int i = 0; i < kSide * kSide; ++i) {
+        ASSERT_EQ(At(*own, i % kSide, i / kSide), At(*first, i % kSide, i / kSide)) << i;
+    }
+}
+
 // A planet's bake program is used only while it bakes, when a scene is loaded or the planet first comes into view: it
 // goes well before the programs that draw every frame.
 TEST_F(Drawing, ABakeProgramGoesSoonAfterTheBake) {
