@@ -95,7 +95,7 @@ void Program::Use() {
     if (t_Context != 0 && m_Failed) {
         Link(linked, kMagenta);
     } else if (!Link(linked, m_Fragment)) {
-        m_Failed = true;
+        if (t_Context == 0) m_Failed = true;
         linked.gpu.Release();
         linked.gpu.Ensure();
         Link(linked, kMagenta);

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace zen {
@@ -103,8 +104,9 @@ private:
     Defaults m_Defaults;
     double m_LastUsed = 0;
     double m_KeptUnused = kSecondsKeptUnused;
-    /// The device's context could not compile it, so the others draw magenta at once.
-    bool m_Failed = false;
+    /// The device's context could not compile it, so the others draw magenta at once. The strips read it while that
+    /// context may be linking, and only it writes it.
+    std::atomic<bool> m_Failed = false;
     std::array<Linked, kContexts> m_Linked;
 };
 
