@@ -74,6 +74,8 @@ void Program::LetGoOfUnused(double seconds) {
 
 void Program::BeginScene(double seconds) { g_SceneBegan = seconds; }
 
+bool Program::UsedInTheSceneShown() const { return m_LastUsed >= g_SceneBegan; }
+
 int Program::LinkedCount() {
     return int(std::count_if(g_Linked.begin(), g_Linked.end(),
                              [](Program* p) { return p->m_Linked[size_t(t_Context)].gpu.IsCurrent(); }));

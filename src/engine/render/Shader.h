@@ -68,6 +68,9 @@ public:
 
     /// Whether the device's context has it linked.
     bool IsLinked() const { return m_Linked[0].gpu.IsCurrent(); }
+    /// Whether the device's context has drawn with it since the scene shown was loaded: if not, it goes soon.
+    bool UsedInTheSceneShown() const;
+
     /// How long it stays linked while not used: `kSecondsKeptUnused` unless told otherwise.
     void KeepUnusedFor(double seconds) { m_KeptUnused = seconds; }
 
@@ -136,8 +139,9 @@ public:
 /// The program for a `DrawList` batch, which samples only the textures that the batch has and turns bands to face the
 /// eye only for a batch of them. One that is not linked yet, and was asked for in fewer than
 /// `kFramesBeforeAFlatProgramOfItsOwn` frames since it was last asked for within `Program::kSecondsKeptUnused`, draws
-/// with a linked one that does all that it does and more, if there is one: a panel's batch shown for a frame or two
-/// links nothing then, and keeps no program of its own for the next two minutes.
+/// with a linked one that does all that it does and more, if the scene shown has drawn with one: a panel's batch shown
+/// for a frame or two links nothing then, and keeps no program of its own for the next two minutes. What only the
+/// scene before drew with stands in for nothing, or its use would keep it for two minutes rather than seconds.
 Program& FlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing);
 constexpr int kFramesBeforeAFlatProgramOfItsOwn = 30;
 /// Chooses what each kind of batch draws with in the frame to come: called once the programs not used for a while

@@ -693,8 +693,8 @@ void ChooseFlatPrograms(double seconds) {
         int extra = std::numeric_limits<int>::max();
         for (int other = 0; other < kFlatVariants; ++other) {
             const FlatVariant& candidate = variants[size_t(other)];
-            if (candidate.program.IsLinked() && candidate.kind.Covers(variant.kind) &&
-                candidate.kind.Extra(variant.kind) < extra) {
+            if (candidate.program.IsLinked() && candidate.program.UsedInTheSceneShown() &&
+                candidate.kind.Covers(variant.kind) && candidate.kind.Extra(variant.kind) < extra) {
                 variant.drawnWith = other;
                 extra = candidate.kind.Extra(variant.kind);
             }

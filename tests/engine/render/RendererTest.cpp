@@ -233,6 +233,29 @@ TEST_F(Drawing, ABatchDrawnForAFewFramesDrawsWithALinkedProgramThatDoesMore) {
     }
 }
 
+// What only the scene left behind drew with draws no batch of the new one, whose drawing would keep it for two minutes:
+// it goes as soon after the load as it would have.
+TEST_F(Drawing, AProgramOfTheSceneLeftBehindStandsInForNoBatchOfTheNext) {
+    DefineWithFlag("Flagged", "");
+    DefineWithFlag("Banded",
+                   R"(<Node name="Band"><Line points="-3 -0.5 0 | 3 -0.5 0" color="#0F0" width="0.5"/></Node>)");
+    ShowWithFlag("Flagged", kSide / 4);
+    // What earlier tests drew with is forgotten, and the flag's scene draws with a program that does all.
+    Program::LetGoOfUnused(Time::Real() + Program::kSecondsKeptUnused * 2);
+    ChooseFlatPrograms(Time::Real() + Program::kSecondsKeptUnused * 2);
+    EXPECT_EQ(ShowWithFlag("Flagged", kSide / 4), 0xFF0000u);
+    Program& all = FlatProgram(true, true, true, true);
+    all.Use();
+    ASSERT_TRUE(all.IsLinked());
+
+    EXPECT_EQ(ShowWithFlag("Banded", kSide * 3 / 4), 0x00FF00u);
+    for (int frame = 0; frame < kFramesBeforeAFlatProgramOfItsOwn; ++frame) {
+        m_Engine.Draw();
+    }
+    Program::LetGoOfUnused(Time::Real() + Program::kSecondsKeptIntoTheNextScene * 2);
+    EXPECT_FALSE(all.IsLinked());
+}
+
 // A planet's bake program is used only while it bakes, when a scene is loaded or the planet first comes into view: it
 // goes well before the programs that draw every frame.
 TEST_F(Drawing, ABakeProgramGoesSoonAfterTheBake) {
