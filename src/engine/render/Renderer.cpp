@@ -577,10 +577,12 @@ public:
         std::unique_lock lock(m_Mutex);
         m_Changed.wait(lock, [&] { return m_Handed == int(m_Threads.size()); });
         m_Job = nullptr;
-        // What a strip could not draw is thrown here, as drawing on the calling thread would have.
+        // What a strip could not draw is thrown here, as drawing on the calling thread would have. The calling thread's
+        // own failure comes first, and a strip's is then dropped rather than left for the next frame.
         if (failure || m_Failure) {
+            const std::exception_ptr thrown = failure ? failure : m_Failure;
             m_Failure = nullptr;
-            std::rethrow_exception(failure ? failure : std::exchange(m_Failure, nullptr));
+            std::rethrow_exception(thrown);
         }
     }
 
