@@ -1240,8 +1240,7 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
                                              : 0;
     for (const DrawList::Batch& batch : command.list->Batches()) {
         const auto use = [&](bool glyphs, uint8_t reads) {
-            Program& program = FlatProgram(reads != 0, reads == (kReadsFirst | kReadsSecond), glyphs, batch.faces);
-            program.Use();
+            Program& program = UseFlatProgram(reads != 0, reads == (kReadsFirst | kReadsSecond), glyphs, batch.faces);
             SetMatrix(program, Uniform::WorldToClip, toClip);
             if (batch.faces) {
                 // Turned vertices are in the world, as in the frame's own lists.

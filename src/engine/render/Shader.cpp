@@ -74,16 +74,14 @@ void Program::LetGoOfUnused(double seconds) {
 
 void Program::BeginScene(double seconds) { g_SceneBegan = seconds; }
 
-bool Program::UsedInTheSceneShown() const { return m_LastUsed >= g_SceneBegan; }
-
 int Program::LinkedCount() {
     return int(std::count_if(g_Linked.begin(), g_Linked.end(),
                              [](Program* p) { return p->m_Linked[size_t(t_Context)].gpu.IsCurrent(); }));
 }
 
-void Program::Use() {
+void Program::Use(bool keeps) {
     Linked& linked = m_Linked[size_t(t_Context)];
-    if (t_Context == 0) {
+    if (t_Context == 0 && keeps) {
         m_LastUsed = g_Now;
     }
     if (!linked.gpu.Ensure()) {

@@ -68,15 +68,14 @@ public:
 
     /// Whether the device's context has it linked.
     bool IsLinked() const { return m_Linked[0].gpu.IsCurrent(); }
-    /// Whether the device's context has drawn with it since the scene shown was loaded: if not, it goes soon.
-    bool UsedInTheSceneShown() const;
-
     /// How long it stays linked while not used: `kSecondsKeptUnused` unless told otherwise.
     void KeepUnusedFor(double seconds) { m_KeptUnused = seconds; }
 
     /// Makes it the current program. One that does not compile logs one error and draws magenta. Only the device's
     /// context keeps it from being let go of: another uses only what that one used in the same frame.
-    void Use();
+    void Use() { Use(true); }
+    /// The same for a linked program that draws what another would: this keeps it linked no longer than it would be.
+    void UseInPlaceOfAnother() { Use(false); }
     /// -1, which OpenGL ignores, if the program has no use for it.
     int Location(Uniform uniform) const { return m_Linked[size_t(t_Context)].locations[size_t(uniform)]; }
     bool ReadsPicture() const { return m_Linked[size_t(t_Context)].readsPicture; }
@@ -96,6 +95,7 @@ private:
         GpuHandle gpu{GpuHandle::Kind::Program};
     };
 
+    void Use(bool keeps);
     bool Link(Linked& linked, const std::string& fragment);
     void FindUniforms(Linked& linked);
 
@@ -136,13 +136,13 @@ public:
     std::unique_ptr<Program> extra;
 };
 
-/// The program for a `DrawList` batch, which samples only the textures that the batch has and turns bands to face the
-/// eye only for a batch of them. One that is not linked yet, and was asked for in fewer than
-/// `kFramesBeforeAFlatProgramOfItsOwn` frames since it was last asked for within `Program::kSecondsKeptUnused`, draws
-/// with a linked one that does all that it does and more, if the scene shown has drawn with one: a panel's batch shown
-/// for a frame or two links nothing then, and keeps no program of its own for the next two minutes. What only the
-/// scene before drew with stands in for nothing, or its use would keep it for two minutes rather than seconds.
-Program& FlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing);
+/// Makes the program for a `DrawList` batch current, and returns it: one that samples only the textures that the batch
+/// has and turns bands to face the eye only for a batch of them. One that is not linked yet, and was asked for in fewer
+/// than `kFramesBeforeAFlatProgramOfItsOwn` frames since it was last asked for within `Program::kSecondsKeptUnused`,
+/// draws with a linked one that does all that it does and more, if there is one: a panel's batch shown for a frame or
+/// two links nothing then, and keeps no program of its own for the next two minutes. Nor does that keep the one that
+/// stands in, which may be what only the scene left behind drew with.
+Program& UseFlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing);
 constexpr int kFramesBeforeAFlatProgramOfItsOwn = 30;
 /// Chooses what each kind of batch draws with in the frame to come: called once the programs not used for a while
 /// have gone, before anything is drawn, while no strip draws. `seconds` is the clock that `Program::LetGoOfUnused`

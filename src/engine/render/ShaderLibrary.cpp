@@ -662,13 +662,19 @@ std::array<FlatVariant, kFlatVariants>& FlatVariants() {
 
 } // namespace
 
-Program& FlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing) {
+Program& UseFlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing) {
     const int pictures = picture + (picture && secondPicture);
     FlatVariant& variant = FlatVariants()[size_t(FlatKind::Index(pictures, glyphs, facing))];
     if (Program::OnTheDevicesContext()) {
         variant.asked = true;
     }
-    return FlatVariants()[size_t(variant.drawnWith)].program;
+    Program& program = FlatVariants()[size_t(variant.drawnWith)].program;
+    if (&program == &variant.program) {
+        program.Use();
+    } else {
+        program.UseInPlaceOfAnother();
+    }
+    return program;
 }
 
 void ChooseFlatPrograms(double seconds) {
@@ -693,8 +699,8 @@ void ChooseFlatPrograms(double seconds) {
         int extra = std::numeric_limits<int>::max();
         for (int other = 0; other < kFlatVariants; ++other) {
             const FlatVariant& candidate = variants[size_t(other)];
-            if (candidate.program.IsLinked() && candidate.program.UsedInTheSceneShown() &&
-                candidate.kind.Covers(variant.kind) && candidate.kind.Extra(variant.kind) < extra) {
+            if (candidate.program.IsLinked() && candidate.kind.Covers(variant.kind) &&
+                candidate.kind.Extra(variant.kind) < extra) {
                 variant.drawnWith = other;
                 extra = candidate.kind.Extra(variant.kind);
             }

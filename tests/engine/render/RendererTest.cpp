@@ -215,7 +215,7 @@ TEST_F(Drawing, ABatchDrawnForAFewFramesDrawsWithALinkedProgramThatDoesMore) {
     Program::LetGoOfUnused(Time::Real() + Program::kSecondsKeptUnused * 2);
     ChooseFlatPrograms(Time::Real() + Program::kSecondsKeptUnused * 2);
     Middle();
-    FlatProgram(true, false, false, true).Use();
+    UseFlatProgram(true, false, false, true);
     const int linked = Program::LinkedCount();
 
     band->SetActive(true);
@@ -233,9 +233,9 @@ TEST_F(Drawing, ABatchDrawnForAFewFramesDrawsWithALinkedProgramThatDoesMore) {
     }
 }
 
-// What only the scene left behind drew with draws no batch of the new one, whose drawing would keep it for two minutes:
-// it goes as soon after the load as it would have.
-TEST_F(Drawing, AProgramOfTheSceneLeftBehindStandsInForNoBatchOfTheNext) {
+// What only the scene left behind drew with may stand in for a batch of the new one, and still goes as soon after the
+// load as it would have, rather than two minutes after the batch links its own.
+TEST_F(Drawing, AProgramOfTheSceneLeftBehindThatStandsInGoesSoonAfterTheLoad) {
     DefineWithFlag("Flagged", "");
     DefineWithFlag("Banded",
                    R"(<Node name="Band"><Line points="-3 -0.5 0 | 3 -0.5 0" color="#0F0" width="0.5"/></Node>)");
@@ -244,11 +244,12 @@ TEST_F(Drawing, AProgramOfTheSceneLeftBehindStandsInForNoBatchOfTheNext) {
     Program::LetGoOfUnused(Time::Real() + Program::kSecondsKeptUnused * 2);
     ChooseFlatPrograms(Time::Real() + Program::kSecondsKeptUnused * 2);
     EXPECT_EQ(ShowWithFlag("Flagged", kSide / 4), 0xFF0000u);
-    Program& all = FlatProgram(true, true, true, true);
-    all.Use();
+    const Program& all = UseFlatProgram(true, true, true, true);
     ASSERT_TRUE(all.IsLinked());
+    const int linked = Program::LinkedCount();
 
     EXPECT_EQ(ShowWithFlag("Banded", kSide * 3 / 4), 0x00FF00u);
+    EXPECT_EQ(Program::LinkedCount(), linked) << "the band's batch draws with it";
     for (int frame = 0; frame < kFramesBeforeAFlatProgramOfItsOwn; ++frame) {
         m_Engine.Draw();
     }
