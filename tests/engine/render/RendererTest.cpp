@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "support/ExpectError.h"
+#include "support/Sanitized.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -1145,13 +1146,8 @@ long MostFaultsOfTheNextFrameOnThreads() {
 // While there are strips, a heap keeps the room that each frame takes and frees again rather than give it back and
 // fault most of its 1,024 pages in anew; once the strips go, it gives such room back.
 TEST(DrawingInStrips, HeapsKeepTheRoomOfEachFrameWhileThereAreStrips) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's heap keeps freed memory apart and takes no setting of the C library's";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "a sanitizer's heap keeps freed memory apart and takes no setting of the C library's";
-#endif
-#endif
+    if (kSanitized)
+        GTEST_SKIP() << "a sanitizer's heap keeps freed memory apart and takes no setting of the C library's";
     {
         Engine engine{{.width = 160, .height = 192}};
         LoadBall(engine);
@@ -1375,13 +1371,7 @@ TEST_F(Drawing, ANewSceneKeepsNoBakeOfTheSceneLeftBehind) {
 // and planets baked one after the other, as a scene's first frame does, made it keep some: what the scene had baked
 // stayed in memory after the scene had let go of it.
 TEST_F(Drawing, WhatWasBakedLeavesMemoryWhenTheBakesGo) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
-#endif
-#endif
+    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
     Show("");
     m_Engine.Draw();
     const auto resident = [] {

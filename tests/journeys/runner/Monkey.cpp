@@ -11,6 +11,7 @@
 #include "journeys/runner/Target.h"
 #include "journeys/runner/Verbs.h"
 #include "net/ConnectionState.h"
+#include "support/Sanitized.h"
 #include "ui/view/BaseCanvas.h"
 
 #include <malloc.h>
@@ -195,15 +196,6 @@ Footprint Measure(const Session& session) {
     }
     return now;
 }
-
-/// Under a sanitizer resident memory is mostly the sanitizer's own: shadow memory and a quarantine of freed blocks.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
 
 /// The first minutes of play fill what the client keeps: textures, bakes and caches of the scenes it visits.
 constexpr double kWarmUpSeconds = 20 * 60;
