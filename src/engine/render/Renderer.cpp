@@ -59,6 +59,12 @@ constexpr double kSecondsStripsKept = 10;
 /// The C library's size from which a heap gives back its free top, which the engine's fixed threshold for mapping
 /// blocks apart leaves fixed.
 constexpr int kHeapTopGivenBack = 128 << 10;
+/// Empty batches handed to the software driver once a large texture was let go of: more than it keeps from a frame of
+/// the busy galaxy, handed over in ten parts or so. Where it kept fewer, it makes the rest, some 70 KB each, once.
+constexpr int kEmptyBatches = 16;
+/// The frames after such a let-go that hand them over: how many idle batches they reach depends on how long the frame
+/// before them takes to shade.
+constexpr int kFramesTakingUpIdleBatches = 8;
 /// While there are strips, a heap keeps up to this much free at its top.
 constexpr int kHeapTopKeptForStrips = 16 << 20;
 /// Idle cores that each strip takes. All the driver's contexts share its shading threads, so a strip adds a thread
@@ -789,11 +795,51 @@ void Renderer::Render() {
         DrawPass(*m_Main, passes[i], i + 1 == sampled ? resolveAt : kNoResolve);
     }
     DrawSkyPutOff(*m_Main);
+    if (IsSoftware() && Texture::LargeStoragesLetGo() != m_LargeStoragesSeen) {
+        m_LargeStoragesSeen = Texture::LargeStoragesLetGo();
+        m_FramesTakingUpBatches = kFramesTakingUpIdleBatches;
+    }
+    if (m_FramesTakingUpBatches > 0) {
+        --m_FramesTakingUpBatches;
+        TakeUpIdleBatches();
+    }
     const Figures& main = m_Main->figures;
     m_Figures.drawCalls += main.drawCalls;
     m_Figures.uploads += main.uploads;
     m_Figures.meshTriangles += main.meshTriangles;
     m_Figures.flatTriangles += main.flatTriangles;
+}
+
+// The software driver keeps each batch of work it was handed, and what that batch drew with and into, until it takes
+// the batch up again for new work, and it takes up the first that it is done with. A frame handed over in parts, or
+// while the one before was still shading, leaves batches that quieter frames never reach, and a texture let go of
+// after such a frame keeps its storage there: an atlas page 16 MB for the rest of a stay. Empty batches handed over
+// right behind this frame's, while it is shading, find the batches before them busy and take up the idle ones in
+// turn, which lets go of what they held. Clearing a pixel of its own leaves what is drawn as it is.
+void Renderer::TakeUpIdleBatches() {
+    GLint framebuffer = 0;
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    const bool made = m_EmptyTarget.Ensure();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_EmptyTarget.Name());
+    if (made) {
+        m_EmptyPixel.Ensure();
+        glBindRenderbuffer(GL_RENDERBUFFER, m_EmptyPixel.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, 1, 1);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_EmptyPixel.Name());
+        glBindRenderbuffer(GL_RENDERBUFFER, GLuint(renderbuffer));
+    }
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    for (int i = 0; i < kEmptyBatches; ++i) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    if (scissored) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
 }
 
 bool Renderer::IsSoftware() {

@@ -107,6 +107,9 @@ private:
     };
 
     void BakeWhatIsMissing();
+    /// Hands the software driver empty batches behind the frame's, in the frames after a large texture was let go of,
+    /// so that it takes up and clears the batches it keeps from busier frames (see Renderer.cpp).
+    void TakeUpIdleBatches();
     static bool IsSoftware();
     /// The machine's cores less what other programs keep busy, read once a second.
     void ReadIdleCores();
@@ -187,6 +190,12 @@ private:
     std::vector<float> m_Across;
     /// Reads a strip's pixels in the device's context.
     GpuHandle m_StripReader{GpuHandle::Kind::Framebuffer};
+    /// A target of one pixel that the empty batches clear.
+    GpuHandle m_EmptyTarget{GpuHandle::Kind::Framebuffer};
+    GpuHandle m_EmptyPixel{GpuHandle::Kind::Renderbuffer};
+    /// `Texture::LargeStoragesLetGo` as last seen, and how many frames are still to hand the driver empty batches.
+    uint32_t m_LargeStoragesSeen = 0;
+    int m_FramesTakingUpBatches = 0;
     bool m_LeavingOutFacesAway = true;
     bool m_LightingAtCorners = true;
     bool m_SkyBeneathMeshes = true;

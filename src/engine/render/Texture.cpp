@@ -13,6 +13,8 @@ namespace {
 constexpr int kLargestSide = 8192;
 /// Images may be decoded on loading threads.
 std::atomic<int> g_Textures{0};
+constexpr size_t kLargeStorageBytes = 1 << 20;
+std::atomic<uint32_t> g_LargeStoragesLetGo{0};
 
 } // namespace
 
@@ -35,7 +37,12 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap) : 
     m_Pixels = std::move(rgba);
 }
 
-Texture::~Texture() { --g_Textures; }
+Texture::~Texture() {
+    if (m_Gpu.IsCurrent() && size_t(m_Width) * m_Height * BytesPerPixel() >= kLargeStorageBytes) {
+        g_LargeStoragesLetGo.fetch_add(1, std::memory_order_relaxed);
+    }
+    --g_Textures;
+}
 
 Ptr<Texture> Texture::TakingStorageOf(Texture& from) {
     if (!from.HoldsOnlyStorage()) {
@@ -57,6 +64,8 @@ Ptr<Texture> Texture::TakingStorageOf(Texture& from) {
 }
 
 int Texture::InstanceCount() { return g_Textures; }
+
+uint32_t Texture::LargeStoragesLetGo() { return g_LargeStoragesLetGo.load(std::memory_order_relaxed); }
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, int pitch) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > m_Width - x || height > m_Height - y) {

@@ -30,6 +30,8 @@ public:
 
     /// Textures in memory. For finding leaks.
     static int InstanceCount();
+    /// How many textures of a megabyte or more have let go of their storage on the graphics card so far.
+    static uint32_t LargeStoragesLetGo();
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

@@ -22,6 +22,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1403,6 +1404,86 @@ TEST_F(Drawing, WhatWasBakedLeavesMemoryWhenTheBakesGo) {
     }
     m_Engine.Draw();
     EXPECT_LT(resident() - before, 10);
+}
+
+// The software driver keeps each batch of work it was handed, and what that batch drew with, until it takes the
+// batch up again; a texture let go of after a frame handed over in parts must still leave memory, however quiet the
+// frames after it.
+TEST_F(Drawing, ALargeTextureLetGoOfAfterAFrameHandedOverInPartsLeavesMemory) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+    // The frames draw a picture, as the game's do, and so read another texture where the page was read.
+    Show(R"(<Node name="Flag"><Sprite size="1"/></Node>)");
+    Scene::FindComponent<Sprite>()->SetPicture(m_Flag);
+    m_Engine.Draw();
+    glFinish();
+    const auto mappedMB = [] { return double(mallinfo2().hblkhd) / (1 << 20); };
+    const double before = mappedMB();
+
+    // A page read over a target of its own in four batches, each handed over before the one before is shaded.
+    Ptr<Texture> page = New<Texture>(2048, 2048);
+    page->DropPixelsOnUpload();
+    const auto compile = [](GLenum kind, const char* source) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        return shader;
+    };
+    const GLuint vertex = compile(GL_VERTEX_SHADER, R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vUv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0, 1);
+})");
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, R"(#version 300 es
+precision mediump float;
+uniform sampler2D uPage;
+in vec2 vUv;
+out vec4 oColor;
+void main() { oColor = texture(uPage, vUv); })");
+    GpuHandle program{GpuHandle::Kind::Program};
+    program.Ensure();
+    glAttachShader(program.Name(), vertex);
+    glAttachShader(program.Name(), fragment);
+    glLinkProgram(program.Name());
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GpuHandle target{GpuHandle::Kind::Framebuffer};
+    GpuHandle color{GpuHandle::Kind::Renderbuffer};
+    GpuHandle vertexArray{GpuHandle::Kind::VertexArray};
+    target.Ensure();
+    color.Ensure();
+    vertexArray.Ensure();
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    glBindRenderbuffer(GL_RENDERBUFFER, color.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 0, GL_RGBA8, 1024, 1024);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Name());
+    glViewport(0, 0, 1024, 1024);
+    glBindVertexArray(vertexArray.Name());
+    glActiveTexture(GL_TEXTURE0);
+    page->Bind();
+    glUseProgram(program.Name());
+    for (int batch = 0; batch < 4; ++batch) {
+        for (int copy = 0; copy < 20; ++copy) glDrawArrays(GL_TRIANGLES, 0, 3);
+        glFlush();
+    }
+    glFinish();
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawnInto));
+
+    // Frames each shaded before the next is drawn take up only the driver's first batch.
+    for (int frame = 0; frame < 10; ++frame) {
+        m_Engine.Draw();
+        glFinish();
+    }
+    EXPECT_GT(mappedMB() - before, 15) << "the page";
+    page = nullptr;
+    m_Engine.Draw();
+    glFinish();
+    EXPECT_LT(mappedMB() - before, 8) << "the page's 16 MB went, the target's 4 MB may stay";
 }
 
 // A page that retires hands its storage on the graphics card to the next one rather than have the driver make
