@@ -60,8 +60,10 @@ constexpr double kSecondsStripsKept = 10;
 /// blocks apart leaves fixed.
 constexpr int kHeapTopGivenBack = 128 << 10;
 /// Empty batches handed to the software driver once a large texture was let go of: more than it keeps from a frame of
-/// the busy galaxy, handed over in ten parts or so. Where it kept fewer, it makes the rest, some 70 KB each, once.
+/// the busy galaxy, handed over in ten parts or so, and more than the most parts any frame was handed over in, up to
+/// the most batches it keeps. Where it kept fewer, it makes the rest, some 70 KB each, once.
 constexpr int kEmptyBatches = 16;
+constexpr int kMostDriverBatches = 64;
 /// The frames after such a let-go that hand them over: how many idle batches they reach depends on how long the frame
 /// before them takes to shade.
 constexpr int kFramesTakingUpIdleBatches = 8;
@@ -376,8 +378,10 @@ struct Renderer::Context {
     /// it was put off: with none since, it is drawn over the screen as it would have been.
     const Frame::Pass* skyPutOff = nullptr;
     int callsBeforeSky = 0;
-    /// The triangles handed to the driver, as the figures counted them, when it was last flushed.
+    /// The triangles handed to the driver, as the figures counted them, when it was last flushed, and how often it was
+    /// flushed in this frame.
     size_t flushedAt = 0;
+    int flushes = 0;
     /// The screen's rows that the target holds, from `bottom` to below `top`.
     int bottom = 0;
     int top = 0;
@@ -767,6 +771,7 @@ void Renderer::Render() {
     const int strips = StripsFor(passes.first(split), lastTriangles);
     m_Main->figures = {};
     m_Main->flushedAt = 0;
+    m_Main->flushes = 0;
     m_Main->depthWritten = false;
     m_Target.Bind(Screen::Width(), Screen::Height());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -795,6 +800,7 @@ void Renderer::Render() {
         DrawPass(*m_Main, passes[i], i + 1 == sampled ? resolveAt : kNoResolve);
     }
     DrawSkyPutOff(*m_Main);
+    m_MostFlushes = std::max(m_MostFlushes, m_Main->flushes);
     if (IsSoftware() && Texture::LargeStoragesLetGo() != m_LargeStoragesSeen) {
         m_LargeStoragesSeen = Texture::LargeStoragesLetGo();
         m_FramesTakingUpBatches = kFramesTakingUpIdleBatches;
@@ -832,7 +838,8 @@ void Renderer::TakeUpIdleBatches() {
     }
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    for (int i = 0; i < kEmptyBatches; ++i) {
+    const int batches = std::min(std::max(kEmptyBatches, m_MostFlushes + 2), kMostDriverBatches);
+    for (int i = 0; i < batches; ++i) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }
@@ -952,6 +959,7 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
             strip.figures = {};
         }
         strip.flushedAt = 0;
+        strip.flushes = 0;
         strip.depthWritten = false;
         // Of the screen's size, though only the strip's rows are drawn and the rest never touched.
         strip.target->Bind(width, height);
@@ -1160,6 +1168,7 @@ void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
         if (m_FlushEvery > 0 && !c.preparing && handed >= c.flushedAt + m_FlushEvery) {
             glFlush();
             c.flushedAt = handed;
+            ++c.flushes;
         }
     }
     guard(false);

@@ -196,6 +196,8 @@ private:
     /// `Texture::LargeStoragesLetGo` as last seen, and how many frames are still to hand the driver empty batches.
     uint32_t m_LargeStoragesSeen = 0;
     int m_FramesTakingUpBatches = 0;
+    /// The most times the device's context was flushed in one frame.
+    int m_MostFlushes = 0;
     bool m_LeavingOutFacesAway = true;
     bool m_LightingAtCorners = true;
     bool m_SkyBeneathMeshes = true;
