@@ -688,7 +688,7 @@ void Frame::Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) 
 }
 
 void Frame::Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld) {
-    if (mesh.Indices().empty()) {
+    if (mesh.Indices().empty() || mesh.IsLost()) {
         return;
     }
     const Node& node = *Gathering::Entries()[size_t(m_Drawing->serial)].node;

@@ -83,6 +83,7 @@ void Mesh::Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) 
     m_Indices.shrink_to_fit();
     m_Fronts = {};
     m_Changed = true;
+    m_Dropped = false;
 
     m_Bounds = m_Vertices.empty() ? Bounds{} : Bounds::Around(m_Vertices[0].position);
     for (const MeshVertex& vertex : m_Vertices) {
@@ -93,6 +94,9 @@ void Mesh::Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) 
 }
 
 void Mesh::ComputeNormals() {
+    if (m_Dropped) {
+        Fail("The vertices of a mesh of {} indices were let go of", m_Indices.size());
+    }
     for (MeshVertex& vertex : m_Vertices) {
         vertex.normal = {};
     }
@@ -262,7 +266,7 @@ Ptr<Mesh> Clustered(const Mesh& mesh, float cell) {
 bool Mesh::Bind() {
     const bool created = m_VertexArray.Ensure();
     glBindVertexArray(m_VertexArray.Name());
-    if (!created && !m_Changed) {
+    if ((!created && !m_Changed) || m_Dropped) {
         return false;
     }
     UploadBuffers(m_VertexBuffer, std::as_bytes(Vertices()), m_IndexBuffer, Indices(), GL_STATIC_DRAW);
@@ -273,6 +277,12 @@ bool Mesh::Bind() {
     SetVertexAttribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
     SetVertexAttribute(4, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     m_Changed = false;
+    if (m_DropsVertices && !m_Indices.empty()) {
+        // The ways the triangles face are worked out from the vertices, for the frames to come.
+        Fronts();
+        m_Vertices = {};
+        m_Dropped = true;
+    }
     return true;
 }
 

@@ -36,6 +36,7 @@ public:
     /// Gives each vertex the mean direction of the triangles that share it.
     void ComputeNormals();
 
+    /// Empty once they were let go of (see `DropVerticesOnUpload`).
     std::span<const MeshVertex> Vertices() const { return m_Vertices; }
     std::span<const uint32_t> Indices() const { return m_Indices; }
     const Bounds& LocalBounds() const { return m_Bounds; }
@@ -75,6 +76,14 @@ public:
     /// The first is made from `source` if given (a finer mesh along the chain), else from the coarsest.
     void AddFarMeshes(const Mesh* source = nullptr);
 
+    /// For a mesh that only the renderer reads once it is made: lets go of the vertices once they are on the graphics
+    /// card, which keeps a copy of its own. The indices, the bounds and the ways the triangles face stay, for the
+    /// renderer reads them at every frame.
+    void DropVerticesOnUpload() { m_DropsVertices = true; }
+    /// Whether the vertices were let go of and went with the graphics context that held them: the mesh draws nothing
+    /// any more and must be made anew.
+    bool IsLost() const { return m_Dropped && !m_VertexBuffer.IsCurrent(); }
+
     /// For the renderer: binds the mesh's buffers. True if they had to be uploaded first.
     bool Bind();
     /// For the renderer: binds the mesh's own indices again, once some of its triangles were drawn from others.
@@ -92,6 +101,8 @@ private:
     float m_TriangleWidth = 0;
     float m_CurvedWidth = 0;
     bool m_Changed = true;
+    bool m_DropsVertices = false;
+    bool m_Dropped = false;
     GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};
     GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
     GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};

@@ -27,7 +27,11 @@ void MeshBatch::OnLateUpdate() {
     if (!m_HasSeen || revision != m_SeenRevision) Collect();
     m_SeenRevision = revision;
     m_HasSeen = true;
-    if (Settle()) Rebuild();
+    // A context that went took the batch's vertices with it.
+    const bool lost = std::ranges::any_of(m_Groups, [](const Group& group) {
+        return group.mesh->IsLost() || (group.mesh->Coarser() && group.mesh->Coarser()->IsLost());
+    });
+    if (Settle() || lost) Rebuild();
 }
 
 void MeshBatch::Collect() {
@@ -144,10 +148,13 @@ void MeshBatch::Rebuild() {
     m_Groups.clear();
     for (auto& [key, made] : parts) {
         Group group{.material = materials[key], .layer = key.second};
+        // Only the renderer reads the batch's meshes, and the card keeps a copy of their vertices.
         group.mesh = New<Mesh>(std::move(made.full.vertices), std::move(made.full.indices));
+        group.mesh->DropVerticesOnUpload();
         if (std::isfinite(made.finest)) {
-            group.mesh->SetCoarser(New<Mesh>(std::move(made.coarse.vertices), std::move(made.coarse.indices)),
-                                   made.finest);
+            const Ptr<Mesh> coarse = New<Mesh>(std::move(made.coarse.vertices), std::move(made.coarse.indices));
+            coarse->DropVerticesOnUpload();
+            group.mesh->SetCoarser(coarse, made.finest);
         }
         group.bounds = group.mesh->LocalBounds();
         m_Groups.push_back(std::move(group));

@@ -3,11 +3,15 @@
 #include "engine/model/ModelComposer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
+#include "engine/render/GpuHandle.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshDrawable.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zen {
 namespace {
@@ -124,6 +128,56 @@ TEST_F(MeshBatchTest, AFarBatchDrawsTheCoarserMeshesOfItsMembersAndANearOneTheFu
     EXPECT_EQ(drawnTriangles(), full);
     Scene::FindComponent<Camera>()->GetNode()->SetPosition({0, 0, -20});
     EXPECT_EQ(drawnTriangles(), coarse);
+}
+
+// The card keeps a copy of what it was handed; the batch keeps only what the renderer reads again, the indices and the
+// ways the triangles face, and makes itself anew from its members when the card loses its copy with the context.
+TEST(MeshBatchCard, TheBatchKeepsNoVerticesOnceTheCardHasThemAndIsMadeAgainInANewContext) {
+    Engine engine{{.width = 64, .height = 64}};
+    Node::Create("Camera")->AddComponent<Camera>()->GetNode()->SetPosition({0, 0, -12});
+    const Ref<MeshBatch> batch = Node::Create("Batch")->AddComponent<MeshBatch>();
+    const Ptr<Mesh> plated = ComposeModel("box 1,1,1 plates=.5 windows=.5");
+    ASSERT_TRUE(plated->Coarser());
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Node> part = Node::Create("Part", batch->GetNode());
+        part->SetLocalPosition({float(i) * 1.5f - 2.25f, 0, 0});
+        part->SetLocalRotation(glm::angleAxis(float(i), Normalized(Vec3(1, 2, 3))));
+        part->AddComponent<MeshDrawable>()->SetMesh(plated);
+    }
+    for (int i = 0; i <= MeshBatch::kSettleFrames; ++i) engine.Step();
+    ASSERT_EQ(batch->MemberCount(), 4);
+    Frame frame;
+    const auto drawn = [&] {
+        frame.Record();
+        std::vector<Mesh*> meshes;
+        for (const Frame::Pass& pass : frame.Passes()) {
+            for (const Frame::Command& command : frame.Commands(pass)) {
+                if (command.mesh) meshes.push_back(command.mesh);
+            }
+        }
+        return meshes;
+    };
+    ASSERT_EQ(drawn().size(), 1);
+    Mesh& mesh = *drawn()[0];
+    EXPECT_FALSE(mesh.Vertices().empty());
+    const size_t indices = mesh.Indices().size();
+    const std::vector<Vec4> fronts(mesh.Fronts().begin(), mesh.Fronts().end());
+
+    const Ptr<Texture> batched = engine.Screenshot();
+    const std::span<const uint8_t> pixels = batched->Pixels();
+    ASSERT_TRUE(std::ranges::any_of(pixels, [&](uint8_t value) { return value != pixels[0]; })) << "the boxes show";
+    EXPECT_TRUE(mesh.Vertices().empty());
+    EXPECT_EQ(mesh.Indices().size(), indices);
+    EXPECT_TRUE(std::ranges::equal(mesh.Fronts(), fronts));
+    EXPECT_FALSE(mesh.IsLost());
+
+    // The context goes; what the next frame draws is made again.
+    GpuHandle::ForgetAll();
+    EXPECT_TRUE(mesh.IsLost());
+    engine.Step();
+    ASSERT_EQ(drawn().size(), 1);
+    EXPECT_FALSE(drawn()[0]->IsLost());
+    EXPECT_TRUE(std::ranges::equal(batched->Pixels(), engine.Screenshot()->Pixels()));
 }
 
 } // namespace
