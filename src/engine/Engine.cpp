@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/InputField.h"
@@ -97,6 +98,7 @@ void Engine::AddSystems() {
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [this] {
         if (m_Renderer) m_Renderer->ForgetBakesOfSceneLeftBehind();
         GlyphAtlas::Shared().LetGoOfUnheld(Time::Real());
+        Font::GiveBackOutlinePagesOfAll();
         PictureAtlas::Shared().LetGoOfUnasked(Time::Real());
         PictureRasteriser::Shared().LetGoOfUntaken(Time::Real());
     });

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <hb-ot.h>
@@ -9,10 +10,14 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -29,6 +34,12 @@ constexpr std::array kFallbackFamilies = {"Noto Sans",  "Noto Sans Thai",    "We
 constexpr float kFixedPointOne = 64; // FreeType's unit is 1/64 pixel.
 constexpr float kThickenShare = 0.035f;
 constexpr int kChannels = 4;
+/// The tables that only the rasteriser reads: the glyphs' outlines and pictures, most of a large font's file, and where
+/// each glyph's lies in them.
+constexpr std::array kOutlineTables = {
+    HB_TAG('g', 'l', 'y', 'f'), HB_TAG('l', 'o', 'c', 'a'), HB_TAG('C', 'F', 'F', ' '),
+    HB_TAG('C', 'F', 'F', '2'), HB_TAG('C', 'B', 'D', 'T'), HB_TAG('C', 'B', 'L', 'C'),
+    HB_TAG('E', 'B', 'D', 'T'), HB_TAG('E', 'B', 'L', 'C'), HB_TAG('s', 'b', 'i', 'x')};
 
 template <auto Release>
 struct Releaser {
@@ -39,6 +50,34 @@ using Owned = std::unique_ptr<T, Releaser<Release>>;
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
 
 FT_Pos ToFixedPoint(float pixels) { return std::lround(pixels * kFixedPointOne); }
+
+/// A font file mapped read-only. Its pages hold nothing but the file's bytes, so that any of them may be given back
+/// to the system, and are read again from the file when next touched.
+struct MappedFile {
+    void* start;
+    size_t length;
+
+    static void Unmap(void* file) {
+        const auto* mapped = static_cast<MappedFile*>(file);
+        munmap(mapped->start, mapped->length);
+        delete mapped;
+    }
+};
+
+/// The whole file; an empty blob, which gives an empty font, if it is missing, empty or cannot be mapped.
+hb_blob_t* MapFile(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return hb_blob_get_empty();
+    struct stat about {};
+    const bool sized = fstat(descriptor, &about) == 0 && about.st_size > 0 &&
+                       about.st_size <= std::numeric_limits<unsigned int>::max();
+    void* start = sized ? mmap(nullptr, about.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0) : MAP_FAILED;
+    close(descriptor);
+    if (start == MAP_FAILED) return hb_blob_get_empty();
+    const auto length = static_cast<unsigned int>(about.st_size);
+    return hb_blob_create(static_cast<const char*>(start), length, HB_MEMORY_MODE_READONLY,
+                          new MappedFile{start, length}, &MappedFile::Unmap);
+}
 
 int IntegerOf(const FcPattern* font, const char* property) {
     int value = 0;
@@ -89,8 +128,12 @@ public:
     /// of a collection), so that a page which several of them touch is resident once. A new reference.
     hb_blob_t* File(const std::string& path) {
         const auto [entry, isNew] = m_Files.try_emplace(path);
-        if (isNew) entry->second.reset(hb_blob_create_from_file(path.c_str()));
+        if (isNew) entry->second.reset(MapFile(path));
         return hb_blob_reference(entry->second.get());
+    }
+
+    void GiveBackOutlinePages() {
+        for (auto& [key, font] : m_Fonts) font.GiveBackOutlinePages();
     }
 
 private:
@@ -212,6 +255,8 @@ Font& Font::Of(Typeface typeface, bool bold) {
 
 Font* Font::Emoji() { return FontLibrary::Get().Family(kEmojiFamily, false); }
 
+void Font::GiveBackOutlinePagesOfAll() { FontLibrary::Get().GiveBackOutlinePages(); }
+
 Font* Font::Fallback(char32_t character, bool bold) {
     static std::array<std::unordered_map<char32_t, Font*>, 2> known;
     const auto [entry, isNew] = known[bold].try_emplace(character);
@@ -227,6 +272,27 @@ Font::Font(std::string path, int faceIndex, bool thicken)
     m_Colored = hb_ot_color_has_png(face.get());
     m_Shaper = hb_font_create(face.get());
     hb_font_set_scale(m_Shaper, kShaperUnits, kShaperUnits);
+
+    // The pages of the outlines, which a glyph drawn pulls in with its neighbours, and which only drawing reads.
+    unsigned int fileLength = 0;
+    const auto fileStart = reinterpret_cast<uintptr_t>(hb_blob_get_data(file.get(), &fileLength));
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (const hb_tag_t tag : kOutlineTables) {
+        const Owned<hb_blob_t, hb_blob_destroy> table(hb_face_reference_table(face.get(), tag));
+        unsigned int length = 0;
+        const auto start = reinterpret_cast<uintptr_t>(hb_blob_get_data(table.get(), &length));
+        // Only the file's own pages may be given back; a table that the shaper copied to mend it lies elsewhere.
+        if (length == 0 || start < fileStart || start + length > fileStart + fileLength) continue;
+        const uintptr_t first = start / page * page;
+        const uintptr_t end = (start + length + page - 1) / page * page;
+        m_OutlinePages.push_back({reinterpret_cast<void*>(first), end - first});
+    }
+}
+
+void Font::GiveBackOutlinePages() {
+    if (!m_OutlinesRead) return;
+    m_OutlinesRead = false;
+    for (const auto& [start, length] : m_OutlinePages) madvise(start, length, MADV_DONTNEED);
 }
 
 Font::~Font() {
@@ -253,6 +319,7 @@ float Font::Advance(uint32_t glyph) const {
 GlyphImage Font::Rasterize(uint32_t glyph, float size, float outline) {
     FT_Face face = Face();
     if (!face) return {};
+    m_OutlinesRead = true;
     if (m_Colored) return RasterizePicture(face, glyph, size);
 
     if (FT_Set_Char_Size(face, 0, ToFixedPoint(size), 0, 0) ||

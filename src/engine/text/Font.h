@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct FT_FaceRec_;
@@ -34,6 +35,9 @@ public:
     /// The best installed font for a character that a typeface lacks, or nothing when no font has it.
     static Font* Fallback(char32_t character, bool bold);
 
+    /// `GiveBackOutlinePages` of every font opened.
+    static void GiveBackOutlinePagesOfAll();
+
     /// `thicken` makes a bold face out of a font that comes without one.
     Font(std::string path, int faceIndex, bool thicken);
     Font(const Font&) = delete;
@@ -53,6 +57,12 @@ public:
     /// Draws a glyph at a font size in pixels, grown on every side by `outline` pixels. Empty for a blank glyph.
     GlyphImage Rasterize(uint32_t glyph, float size, float outline = 0);
 
+    /// Lets the system take back the pages of the glyphs' outlines that drawing read since the last call. A glyph is
+    /// drawn once for the atlas, but its page of the mapped file, with the neighbours read along with it, would stay
+    /// resident; over a long stay in a language of many characters they come to megabytes. Pages read again later
+    /// come back from the file. The pages that shaping reads all the time are kept.
+    void GiveBackOutlinePages();
+
     /// The font for HarfBuzz, in which the font size is `kShaperUnits` long.
     hb_font_t* Shaper() const { return m_Shaper; }
     static constexpr int kShaperUnits = 4096;
@@ -66,6 +76,10 @@ private:
     bool m_Colored = false;
     hb_font_t* m_Shaper = nullptr;
     std::optional<FT_FaceRec_*> m_Face; ///< Opened by the first glyph drawn; null if that failed.
+    /// Where the outlines lie in the mapped file, whole pages.
+    std::vector<std::pair<void*, size_t>> m_OutlinePages;
+    /// Since the outlines' pages were last given back; checking the tables when the font opens reads some of them.
+    bool m_OutlinesRead = true;
 };
 
 } // namespace zen

@@ -188,6 +188,48 @@ TEST(Font, EachFileIsMappedOnceHoweverManyFontsReadIt) {
     for (const auto& [path, count] : mappings) EXPECT_EQ(count, 1) << path;
 }
 
+/// The resident KB of the mapped font files.
+int ResidentFontKB() {
+    int kb = 0;
+    bool font = false;
+    std::ifstream maps("/proc/self/smaps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find('-') < line.find(' ')) {
+            const std::string path = line.substr(std::min(line.find('/'), line.size()));
+            font = path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc");
+        } else if (font && line.starts_with("Rss:")) {
+            kb += std::stoi(line.substr(4));
+        }
+    }
+    return kb;
+}
+
+// Glyphs drawn from all over a large font pull in most of its outlines; once given back, they are no longer resident
+// and are read again, the same, when drawn anew.
+TEST(Font, GivesBackThePagesOfTheOutlinesDrawn) {
+    Font* font = Font::Fallback(U'\u661f', false);
+    ASSERT_TRUE(font);
+    std::vector<uint32_t> glyphs;
+    for (char32_t character = U'\u4e00'; character < U'\u9fa0'; character += 100) {
+        if (const std::optional<uint32_t> glyph = font->GlyphOf(character)) glyphs.push_back(*glyph);
+    }
+    ASSERT_GT(glyphs.size(), 150u) << "a font of many characters";
+    Font::GiveBackOutlinePagesOfAll();
+    const int before = ResidentFontKB();
+    std::vector<GlyphImage> drawn;
+    for (const uint32_t glyph : glyphs) drawn.push_back(font->Rasterize(glyph, 20));
+    const int read = ResidentFontKB() - before;
+    EXPECT_GT(read, 1000) << "the outlines read are resident";
+    Font::GiveBackOutlinePagesOfAll();
+    EXPECT_LT(ResidentFontKB() - before, read / 10);
+
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const GlyphImage again = font->Rasterize(glyphs[i], 20);
+        ASSERT_FALSE(again.pixels.empty()) << i;
+        EXPECT_TRUE(again.pixels == drawn[i].pixels && again.width == drawn[i].width && again.top == drawn[i].top) << i;
+    }
+}
+
 TEST(GlyphAtlas, AFullTextureStaysValidForThoseWhoHoldIt) {
     GlyphAtlas atlas(64);
     Font& font = Font::Of(Typeface::Body);
