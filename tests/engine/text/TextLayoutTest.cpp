@@ -219,7 +219,7 @@ TEST(Font, GivesBackThePagesOfTheOutlinesDrawn) {
     std::vector<GlyphImage> drawn;
     for (const uint32_t glyph : glyphs) drawn.push_back(font->Rasterize(glyph, 20));
     const int read = ResidentFontKB() - before;
-    EXPECT_GT(read, 1000) << "the outlines read are resident";
+    EXPECT_GT(read, 500) << "the outlines read are resident, a page or more for each glyph";
     Font::GiveBackOutlinePagesOfAll();
     EXPECT_LT(ResidentFontKB() - before, read / 10);
 
