@@ -286,6 +286,15 @@ bool Mesh::Bind() {
     return true;
 }
 
+void Mesh::LetGoOfCardCopy() {
+    if (m_Dropped) {
+        return;
+    }
+    m_VertexArray.Release();
+    m_VertexBuffer.Release();
+    m_IndexBuffer.Release();
+}
+
 void Mesh::BindOwnIndices() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer.Name()); }
 
 void CheckTriangles(std::span<const uint32_t> indices, size_t vertexCount) {

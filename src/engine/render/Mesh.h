@@ -84,6 +84,10 @@ public:
     /// any more and must be made anew.
     bool IsLost() const { return m_Dropped && !m_VertexBuffer.IsCurrent(); }
 
+    /// Lets go of the graphics card's copy, for a mesh that nothing is to draw for a while: it goes up again when it is
+    /// next drawn. A mesh whose vertices were let go of keeps it.
+    void LetGoOfCardCopy();
+
     /// For the renderer: binds the mesh's buffers. True if they had to be uploaded first.
     bool Bind();
     /// For the renderer: binds the mesh's own indices again, once some of its triangles were drawn from others.

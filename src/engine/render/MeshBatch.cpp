@@ -159,6 +159,12 @@ void MeshBatch::Rebuild() {
         group.bounds = group.mesh->LocalBounds();
         m_Groups.push_back(std::move(group));
     }
+    // The members' own meshes went up to the card while they drew themselves, at whichever of their detail they were
+    // seen; the batch draws them now, and a mesh that something else still draws goes up again at its next frame.
+    for (const Member& member : m_Members) {
+        if (!member.joined) continue;
+        for (Mesh* mesh = member.drawable->GetMesh().Get(); mesh; mesh = mesh->Coarser().Get()) mesh->LetGoOfCardCopy();
+    }
 }
 
 void MeshBatch::OnDisable() {

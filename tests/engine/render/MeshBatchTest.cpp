@@ -130,9 +130,10 @@ TEST_F(MeshBatchTest, AFarBatchDrawsTheCoarserMeshesOfItsMembersAndANearOneTheFu
     EXPECT_EQ(drawnTriangles(), coarse);
 }
 
-// The card keeps a copy of what it was handed; the batch keeps only what the renderer reads again, the indices and the
-// ways the triangles face, and makes itself anew from its members when the card loses its copy with the context.
-TEST(MeshBatchCard, TheBatchKeepsNoVerticesOnceTheCardHasThemAndIsMadeAgainInANewContext) {
+// The card keeps a copy of what it was handed. The batch keeps only what the renderer reads again, the indices and the
+// ways the triangles face, and makes itself anew from its members when the card loses its copy with the context; its
+// members' meshes, which it draws now, leave the card.
+TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) {
     Engine engine{{.width = 64, .height = 64}};
     Node::Create("Camera")->AddComponent<Camera>()->GetNode()->SetPosition({0, 0, -12});
     const Ref<MeshBatch> batch = Node::Create("Batch")->AddComponent<MeshBatch>();
@@ -144,8 +145,6 @@ TEST(MeshBatchCard, TheBatchKeepsNoVerticesOnceTheCardHasThemAndIsMadeAgainInANe
         part->SetLocalRotation(glm::angleAxis(float(i), Normalized(Vec3(1, 2, 3))));
         part->AddComponent<MeshDrawable>()->SetMesh(plated);
     }
-    for (int i = 0; i <= MeshBatch::kSettleFrames; ++i) engine.Step();
-    ASSERT_EQ(batch->MemberCount(), 4);
     Frame frame;
     const auto drawn = [&] {
         frame.Record();
@@ -157,6 +156,16 @@ TEST(MeshBatchCard, TheBatchKeepsNoVerticesOnceTheCardHasThemAndIsMadeAgainInANe
         }
         return meshes;
     };
+    // Apart, the members draw their own mesh, at the detail they are seen at, which goes up to the card; once they
+    // are batched it leaves the card, and goes up again if something draws it.
+    engine.Draw();
+    ASSERT_EQ(drawn().size(), 1);
+    Mesh& own = *drawn()[0];
+    EXPECT_FALSE(own.Bind());
+    for (int i = 0; i <= MeshBatch::kSettleFrames; ++i) engine.Step();
+    ASSERT_EQ(batch->MemberCount(), 4);
+    EXPECT_TRUE(own.Bind());
+
     ASSERT_EQ(drawn().size(), 1);
     Mesh& mesh = *drawn()[0];
     EXPECT_FALSE(mesh.Vertices().empty());
