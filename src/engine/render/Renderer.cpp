@@ -59,13 +59,14 @@ constexpr double kSecondsStripsKept = 10;
 /// The C library's size from which a heap gives back its free top, which the engine's fixed threshold for mapping
 /// blocks apart leaves fixed.
 constexpr int kHeapTopGivenBack = 128 << 10;
-/// Empty batches handed to the software driver once a large texture was let go of: more than it keeps from a frame of
-/// the busy galaxy, handed over in ten parts or so, and more than the most parts any frame was handed over in, up to
-/// the most batches it keeps. Where it kept fewer, it makes the rest, some 70 KB each, once.
-constexpr int kEmptyBatches = 16;
-constexpr int kMostDriverBatches = 64;
-/// The frames after such a let-go that hand them over: how many idle batches they reach depends on how long the frame
-/// before them takes to shade.
+/// Empty batches handed over beyond those that would reach the furthest batch that may hold a texture let go of, for
+/// when the frame's own batches were not all still busy.
+constexpr int kSpareEmptyBatches = 2;
+/// How far the batches may reach that were handed over outside the frames: as far as a page read in parts by a frame
+/// of the busy galaxy, handed over in ten parts or so.
+constexpr int kFurthestBetweenFrames = 15;
+/// The frames after such a let-go that hand empty batches over: how many idle batches they reach depends on how long
+/// the frame before them takes to shade.
 constexpr int kFramesTakingUpIdleBatches = 8;
 /// While there are strips, a heap keeps up to this much free at its top.
 constexpr int kHeapTopKeptForStrips = 16 << 20;
@@ -710,6 +711,9 @@ Renderer::~Renderer() { Finish(); }
 void Renderer::Render() {
     const size_t lastTriangles = m_Figures.meshTriangles;
     m_Figures = {};
+    const uint32_t frame = Texture::BeginFrameDrawn();
+    // The strips drawn in the frame before are copied to the target first, each copy a batch.
+    const int copies = m_StripsShading ? int(m_Strips->Contexts().size()) : 0;
     PictureAtlas& atlas = PictureAtlas::Shared();
     if (const int loads = Scene::LoadCount(); loads != m_SceneLoads) {
         m_SceneLoads = loads;
@@ -800,15 +804,26 @@ void Renderer::Render() {
         DrawPass(*m_Main, passes[i], i + 1 == sampled ? resolveAt : kNoResolve);
     }
     DrawSkyPutOff(*m_Main);
-    m_MostFlushes = std::max(m_MostFlushes, m_Main->flushes);
-    if (IsSoftware() && Texture::LargeStoragesLetGo() != m_LargeStoragesSeen) {
-        m_LargeStoragesSeen = Texture::LargeStoragesLetGo();
-        m_FramesTakingUpBatches = kFramesTakingUpIdleBatches;
+    if (IsSoftware()) {
+        // The batches of the frame: its parts between flushes, where the samples were resolved, the copies.
+        const int handed = std::min(copies + 1 + m_Main->flushes + (sampled > 0 ? 1 : 0), kMostDriverBatches);
+        std::fill(m_FrameReaching.begin() + 1, m_FrameReaching.begin() + handed, frame);
+        for (const Texture::LetGo& letGo : Texture::TakeLargeStoragesLetGo()) {
+            const int furthest = FurthestHolding(letGo);
+            if (furthest > 0) {
+                m_FurthestHeld = std::max(m_FramesTakingUpBatches > 0 ? m_FurthestHeld : 0, furthest);
+                m_FramesTakingUpBatches = kFramesTakingUpIdleBatches;
+            }
+        }
+        if (m_FramesTakingUpBatches > 0) {
+            --m_FramesTakingUpBatches;
+            // Handed over behind the frame's own, which take up the batches before them.
+            if (m_FurthestHeld >= handed) {
+                TakeUpIdleBatches(std::min(m_FurthestHeld + 1 - handed + kSpareEmptyBatches, kMostDriverBatches));
+            }
+        }
     }
-    if (m_FramesTakingUpBatches > 0) {
-        --m_FramesTakingUpBatches;
-        TakeUpIdleBatches();
-    }
+    Texture::EndFrameDrawn();
     const Figures& main = m_Main->figures;
     m_Figures.drawCalls += main.drawCalls;
     m_Figures.uploads += main.uploads;
@@ -821,8 +836,11 @@ void Renderer::Render() {
 // while the one before was still shading, leaves batches that quieter frames never reach, and a texture let go of
 // after such a frame keeps its storage there: an atlas page 16 MB for the rest of a stay. Empty batches handed over
 // right behind this frame's, while it is shading, find the batches before them busy and take up the idle ones in
-// turn, which lets go of what they held. Clearing a pixel of its own leaves what is drawn as it is.
-void Renderer::TakeUpIdleBatches() {
+// turn, which lets go of what they held. Clearing a pixel of its own leaves what is drawn as it is. A frame with meshes
+// is handed over in two batches at least, the samples resolved between them: a picture of 4 MB drawn after them
+// stayed in the second while frames without meshes followed, and went with the next frame that had meshes.
+void Renderer::TakeUpIdleBatches(int batches) {
+    m_Figures.idleBatches = batches;
     GLint framebuffer = 0;
     GLint renderbuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
@@ -838,7 +856,6 @@ void Renderer::TakeUpIdleBatches() {
     }
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    const int batches = std::min(std::max(kEmptyBatches, m_MostFlushes + 2), kMostDriverBatches);
     for (int i = 0; i < batches; ++i) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
@@ -847,6 +864,19 @@ void Renderer::TakeUpIdleBatches() {
         glEnable(GL_SCISSOR_TEST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+}
+
+int Renderer::FurthestHolding(const Texture::LetGo& letGo) const {
+    int furthest = letGo.betweenFrames ? kFurthestBetweenFrames : 0;
+    // A batch that a frame after the texture's last took up again holds it no more, nor one last taken up before the
+    // texture was first drawn with.
+    for (int place = kMostDriverBatches - 1; place > furthest; --place) {
+        const uint32_t frame = m_FrameReaching[size_t(place)];
+        if (frame != 0 && frame >= letGo.firstFrame && frame <= letGo.lastFrame) {
+            return place;
+        }
+    }
+    return furthest;
 }
 
 bool Renderer::IsSoftware() {

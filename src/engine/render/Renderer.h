@@ -4,6 +4,7 @@
 #include "engine/render/Frame.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 
 #include <array>
 #include <map>
@@ -33,6 +34,8 @@ public:
         int strips = 1;
         /// The CPU that the busiest strip's thread took, in milliseconds.
         double stripCpuMs = 0;
+        /// Empty batches handed to the software driver so that it lets go of a texture that an idle batch holds.
+        int idleBatches = 0;
     };
 
     Renderer();
@@ -87,6 +90,8 @@ public:
     void SetStrips(int strips) { m_StripsAsked = strips; }
 
 private:
+    /// The most batches of work that the software driver keeps (see Renderer.cpp).
+    static constexpr int kMostDriverBatches = 64;
     /// What drawing needs of one graphics context: the device's, or a strip's on its own thread.
     struct Context;
     class Strips;
@@ -107,9 +112,12 @@ private:
     };
 
     void BakeWhatIsMissing();
-    /// Hands the software driver empty batches behind the frame's, in the frames after a large texture was let go of,
-    /// so that it takes up and clears the batches it keeps from busier frames (see Renderer.cpp).
-    void TakeUpIdleBatches();
+    /// Hands the software driver empty batches behind the frame's, in the frames after a large texture was let go of
+    /// that a batch it keeps from a busier frame may hold, so that it takes up and clears them (see Renderer.cpp).
+    void TakeUpIdleBatches(int batches);
+    /// The furthest of the driver's batches, in the order it takes them up, that may still hold the texture; 0 if none
+    /// beyond the first, which every frame takes up.
+    int FurthestHolding(const Texture::LetGo& letGo) const;
     static bool IsSoftware();
     /// The machine's cores less what other programs keep busy, read once a second.
     void ReadIdleCores();
@@ -193,11 +201,12 @@ private:
     /// A target of one pixel that the empty batches clear.
     GpuHandle m_EmptyTarget{GpuHandle::Kind::Framebuffer};
     GpuHandle m_EmptyPixel{GpuHandle::Kind::Renderbuffer};
-    /// `Texture::LargeStoragesLetGo` as last seen, and how many frames are still to hand the driver empty batches.
-    uint32_t m_LargeStoragesSeen = 0;
+    /// For each of the driver's batches from the second, in the order it takes them up, the last frame that handed
+    /// over as many as reach it.
+    std::array<uint32_t, kMostDriverBatches> m_FrameReaching{};
+    /// The furthest batch that may hold a texture let go of, and how many frames are still to hand empty batches.
+    int m_FurthestHeld = 0;
     int m_FramesTakingUpBatches = 0;
-    /// The most times the device's context was flushed in one frame.
-    int m_MostFlushes = 0;
     bool m_LeavingOutFacesAway = true;
     bool m_LightingAtCorners = true;
     bool m_SkyBeneathMeshes = true;

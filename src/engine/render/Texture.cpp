@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace zen {
 namespace {
@@ -14,7 +16,12 @@ constexpr int kLargestSide = 8192;
 /// Images may be decoded on loading threads.
 std::atomic<int> g_Textures{0};
 constexpr size_t kLargeStorageBytes = 1 << 20;
-std::atomic<uint32_t> g_LargeStoragesLetGo{0};
+std::mutex g_LetGoMutex;
+std::vector<Texture::LetGo> g_LargeStoragesLetGo;
+std::atomic<uint32_t> g_FramesDrawn{0};
+/// The frame drawn on this thread, `kBetweenFrames` on the renderer's thread between frames, 0 on other threads.
+constexpr uint32_t kBetweenFrames = UINT32_MAX;
+thread_local uint32_t t_FrameDrawn = 0;
 
 } // namespace
 
@@ -39,7 +46,8 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap) : 
 
 Texture::~Texture() {
     if (m_Gpu.IsCurrent() && size_t(m_Width) * m_Height * BytesPerPixel() >= kLargeStorageBytes) {
-        g_LargeStoragesLetGo.fetch_add(1, std::memory_order_relaxed);
+        const std::lock_guard lock(g_LetGoMutex);
+        g_LargeStoragesLetGo.push_back(m_Drawn);
     }
     --g_Textures;
 }
@@ -58,6 +66,7 @@ Ptr<Texture> Texture::TakingStorageOf(Texture& from) {
     texture->m_Dropped = true;
     std::vector<uint8_t>().swap(texture->m_Pixels);
     texture->m_Gpu.Swap(from.m_Gpu);
+    texture->m_Drawn = std::exchange(from.m_Drawn, {});
     from.m_Pixels = std::move(pixels);
     from.m_Dropped = false;
     return texture;
@@ -65,7 +74,17 @@ Ptr<Texture> Texture::TakingStorageOf(Texture& from) {
 
 int Texture::InstanceCount() { return g_Textures; }
 
-uint32_t Texture::LargeStoragesLetGo() { return g_LargeStoragesLetGo.load(std::memory_order_relaxed); }
+uint32_t Texture::BeginFrameDrawn() {
+    t_FrameDrawn = g_FramesDrawn.fetch_add(1, std::memory_order_relaxed) + 1;
+    return t_FrameDrawn;
+}
+
+void Texture::EndFrameDrawn() { t_FrameDrawn = kBetweenFrames; }
+
+std::vector<Texture::LetGo> Texture::TakeLargeStoragesLetGo() {
+    const std::lock_guard lock(g_LetGoMutex);
+    return std::exchange(g_LargeStoragesLetGo, {});
+}
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, int pitch) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > m_Width - x || height > m_Height - y) {
@@ -126,6 +145,12 @@ bool Texture::Read(int x, int y, int width, int height, uint8_t* pixels) {
 }
 
 bool Texture::Bind() {
+    if (t_FrameDrawn == kBetweenFrames) {
+        m_Drawn.betweenFrames = true;
+    } else if (t_FrameDrawn != 0) {
+        m_Drawn.firstFrame = m_Drawn.firstFrame != 0 ? m_Drawn.firstFrame : t_FrameDrawn;
+        m_Drawn.lastFrame = t_FrameDrawn;
+    }
     const bool created = m_Gpu.Ensure();
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Name());
     if (!created && m_DirtyTop == m_DirtyBottom && m_Patches.empty()) {

@@ -30,8 +30,21 @@ public:
 
     /// Textures in memory. For finding leaks.
     static int InstanceCount();
-    /// How many textures of a megabyte or more have let go of their storage on the graphics card so far.
-    static uint32_t LargeStoragesLetGo();
+
+    /// For the renderer: numbers the frame that it now draws on this thread, from 1. A texture bound on that thread
+    /// keeps the first and last frames that drew with it, or that it was drawn with between them; other threads keep
+    /// nothing.
+    static uint32_t BeginFrameDrawn();
+    static void EndFrameDrawn();
+    /// A texture of a megabyte or more that let go of its storage on the graphics card, and when it was drawn with.
+    struct LetGo {
+        /// 0 if never in a frame.
+        uint32_t firstFrame = 0;
+        uint32_t lastFrame = 0;
+        bool betweenFrames = false;
+    };
+    /// Those let go of since the last call.
+    static std::vector<LetGo> TakeLargeStoragesLetGo();
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -83,6 +96,8 @@ private:
     int m_DirtyTop = 0;
     int m_DirtyBottom = 0;
     GpuHandle m_Gpu{GpuHandle::Kind::Texture};
+    /// When the storage on the graphics card was drawn with (see `BeginFrameDrawn`).
+    LetGo m_Drawn;
 };
 
 } // namespace zen

@@ -1488,6 +1488,51 @@ void main() { oColor = texture(uPage, vUv); })");
     EXPECT_LT(mappedMB() - before, 8) << "the page's 16 MB went, the target's 4 MB may stay";
 }
 
+// The empty batches that let the software driver go of a large texture go only where a batch that it kept from the
+// frames that drew with the texture may still hold it: none where each frame since handed over as many batches, a
+// few where they handed over fewer.
+TEST_F(Drawing, EmptyBatchesGoOnlyWhereAKeptBatchMayHoldALargeTextureLetGoOf) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+    const auto mappedMB = [] { return double(mallinfo2().hblkhd) / (1 << 20); };
+    Show(R"(<Node name="Box" pos="0 0 -2"><MeshDrawable shape="Cube"/></Node>
+            <Node name="Flag"><Sprite size="1"/></Node>)");
+    Scene::FindComponent<MeshDrawable>()->SetMaterial(Material::Decode("", "<Material blend='Opaque' _Color='#00F'/>"));
+    const Ref<Sprite> flag = Scene::FindComponent<Sprite>();
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            m_Engine.Draw();
+            glFinish();
+        }
+    };
+    struct Case {
+        const char* what;
+        bool meshAfter;
+        int least;
+        int most;
+    };
+    // A frame with a mesh is handed over in two batches, the samples resolved between them; one without, in one.
+    for (const Case& test : {Case{"the frames after hand over as many batches", true, 0, 0},
+                             Case{"the frames after hand over fewer", false, 1, 4}}) {
+        SCOPED_TRACE(test.what);
+        Scene::Find("Box")->SetActive(true);
+        flag->SetPicture(m_Flag);
+        draw(2);
+        const double before = mappedMB();
+        flag->SetPicture(Picture::FromTexture("large", New<Texture>(2048, 2048)));
+        draw(3);
+        EXPECT_GT(mappedMB() - before, 15) << "the picture";
+        Scene::Find("Box")->SetActive(test.meshAfter);
+        flag->SetPicture(m_Flag);
+        draw(1);
+        const int handed = m_Engine.GetRenderer().LastFrame().idleBatches;
+        EXPECT_GE(handed, test.least);
+        EXPECT_LE(handed, test.most);
+        EXPECT_LT(mappedMB() - before, 1) << "the picture went";
+        draw(8);
+        EXPECT_EQ(m_Engine.GetRenderer().LastFrame().idleBatches, 0);
+    }
+}
+
 // A page that retires hands its storage on the graphics card to the next one rather than have the driver make
 // another, and keeps what it held in memory for whatever is still copied from it.
 TEST_F(Drawing, ANewAtlasPageTakesOverTheStorageOfTheRetiredOne) {
