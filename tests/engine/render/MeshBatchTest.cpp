@@ -183,6 +183,8 @@ TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) 
     // The context goes; what the next frame draws is made again.
     GpuHandle::ForgetAll();
     EXPECT_TRUE(mesh.IsLost());
+    // Until the batch is made again, a frame leaves out what the card no longer holds.
+    EXPECT_TRUE(drawn().empty());
     engine.Step();
     ASSERT_EQ(drawn().size(), 1);
     EXPECT_FALSE(drawn()[0]->IsLost());
