@@ -27,11 +27,13 @@ void MeshBatch::OnLateUpdate() {
     if (!m_HasSeen || revision != m_SeenRevision) Collect();
     m_SeenRevision = revision;
     m_HasSeen = true;
-    // A context that went took the batch's vertices with it.
-    const bool lost = std::ranges::any_of(m_Groups, [](const Group& group) {
-        return group.mesh->IsLost() || (group.mesh->Coarser() && group.mesh->Coarser()->IsLost());
-    });
-    if (Settle() || lost) Rebuild();
+    if (Settle()) Rebuild();
+    // A context that went took the batch's vertices with it; they are made again when next drawn.
+    for (Group& group : m_Groups) {
+        for (Ptr<Mesh>* made : {&group.full, &group.coarse}) {
+            if (*made && (*made)->IsLost()) *made = {};
+        }
+    }
 }
 
 void MeshBatch::Collect() {
@@ -83,88 +85,77 @@ bool MeshBatch::Settle() {
 }
 
 void MeshBatch::Rebuild() {
-    struct Parts {
-        void Expect(const Mesh& mesh) {
-            vertexCount += mesh.Vertices().size();
-            indexCount += mesh.Indices().size() / 3 * 3;
-        }
-        void Add(const Mesh& mesh, const Mat4& matrix) {
-            const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-            const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-            const auto base = uint32_t(vertices.size());
-            for (MeshVertex vertex : mesh.Vertices()) {
-                vertex.position = TransformPoint(matrix, vertex.position);
-                vertex.normal = Normalized(normals * vertex.normal);
-                vertices.push_back(vertex);
-            }
-            const std::span<const uint32_t> from = mesh.Indices();
-            for (size_t i = 0; i + 2 < from.size(); i += 3) {
-                indices.push_back(base + from[i]);
-                indices.push_back(base + from[mirrored ? i + 2 : i + 1]);
-                indices.push_back(base + from[mirrored ? i + 1 : i + 2]);
-            }
-        }
-
-        std::vector<MeshVertex> vertices;
-        std::vector<uint32_t> indices;
-        size_t vertexCount = 0;
-        size_t indexCount = 0;
-    };
-    struct Made {
-        Parts full;
-        Parts coarse;
-        /// The finest detail, in the batch's units, that a member's coarser mesh leaves out.
-        float finest = std::numeric_limits<float>::infinity();
-    };
-    std::map<std::pair<const Material*, int>, Made> parts;
-    std::map<std::pair<const Material*, int>, Ptr<Material>> materials;
+    std::map<std::pair<const Material*, int>, Group> groups;
     const Mat4 toLocal = glm::inverse(GetNode()->WorldMatrix());
-    const bool anyCoarser =
-        std::ranges::any_of(m_Members, [](const Member& member) { return member.joined && member.mesh->Coarser(); });
-    // Each list gets its room first: grown as it went, it would take up to twice that, and the mesh would copy it.
     for (const Member& member : m_Members) {
         if (!member.joined) continue;
-        Made& into = parts[{member.material, member.layer}];
-        into.full.Expect(*member.mesh);
-        if (anyCoarser) into.coarse.Expect(member.mesh->Coarser() ? *member.mesh->Coarser() : *member.mesh);
-    }
-    for (auto& [key, made] : parts) {
-        for (Parts* part : {&made.full, &made.coarse}) {
-            part->vertices.reserve(part->vertexCount);
-            part->indices.reserve(part->indexCount);
-        }
-    }
-    for (const Member& member : m_Members) {
-        if (!member.joined) continue;
-        const std::pair key{member.material, member.layer};
-        Made& into = parts[key];
-        materials[key] = member.drawable->SharedMaterial();
+        Group& group = groups[{member.material, member.layer}];
         const Mat4 matrix = toLocal * member.matrix;
-        into.full.Add(*member.mesh, matrix);
-        const Mesh* coarser = member.mesh->Coarser().Get();
-        if (anyCoarser) into.coarse.Add(coarser ? *coarser : *member.mesh, matrix);
-        if (coarser) into.finest = std::min(into.finest, member.mesh->FinestDetail() * SmallestScale(matrix));
+        if (group.parts.empty()) {
+            group.material = member.drawable->SharedMaterial();
+            group.layer = member.layer;
+        }
+        group.parts.push_back({member.drawable->GetMesh(), matrix});
+        const Mesh& mesh = *member.mesh;
+        if (mesh.Coarser()) group.finest = std::min(group.finest, mesh.FinestDetail() * SmallestScale(matrix));
+        // Bounded as the full mesh will be, by its corners.
+        for (const MeshVertex& vertex : mesh.Vertices()) {
+            const Vec3 at = TransformPoint(matrix, vertex.position);
+            if (group.cornered) {
+                group.bounds.Include(at);
+            } else {
+                group.bounds = Bounds::Around(at);
+                group.cornered = true;
+            }
+        }
     }
     m_Groups.clear();
-    for (auto& [key, made] : parts) {
-        Group group{.material = materials[key], .layer = key.second};
-        // Only the renderer reads the batch's meshes, and the card keeps a copy of their vertices.
-        group.mesh = New<Mesh>(std::move(made.full.vertices), std::move(made.full.indices));
-        group.mesh->DropVerticesOnUpload();
-        if (std::isfinite(made.finest)) {
-            const Ptr<Mesh> coarse = New<Mesh>(std::move(made.coarse.vertices), std::move(made.coarse.indices));
-            coarse->DropVerticesOnUpload();
-            group.mesh->SetCoarser(coarse, made.finest);
-        }
-        group.bounds = group.mesh->LocalBounds();
-        m_Groups.push_back(std::move(group));
-    }
+    for (auto& [key, group] : groups) m_Groups.push_back(std::move(group));
     // The members' own meshes went up to the card while they drew themselves, at whichever of their detail they were
     // seen; the batch draws them now, and a mesh that something else still draws goes up again at its next frame.
     for (const Member& member : m_Members) {
         if (!member.joined) continue;
         for (Mesh* mesh = member.drawable->GetMesh().Get(); mesh; mesh = mesh->Coarser().Get()) mesh->LetGoOfCardCopy();
     }
+}
+
+Mesh& MeshBatch::Made(Group& group, bool coarse) {
+    Ptr<Mesh>& made = coarse ? group.coarse : group.full;
+    if (made) return *made;
+    const auto from = [coarse](const Ptr<Mesh>& mesh) -> const Mesh& {
+        return coarse && mesh->Coarser() ? *mesh->Coarser() : *mesh;
+    };
+    // Each list gets its room first: grown as it went, it would take up to twice that, and the mesh would copy it.
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    for (const auto& [mesh, matrix] : group.parts) {
+        vertexCount += from(mesh).Vertices().size();
+        indexCount += from(mesh).Indices().size() / 3 * 3;
+    }
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+    for (const auto& [mesh, matrix] : group.parts) {
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+        const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+        const auto base = uint32_t(vertices.size());
+        for (MeshVertex vertex : from(mesh).Vertices()) {
+            vertex.position = TransformPoint(matrix, vertex.position);
+            vertex.normal = Normalized(normals * vertex.normal);
+            vertices.push_back(vertex);
+        }
+        const std::span<const uint32_t> corners = from(mesh).Indices();
+        for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+            indices.push_back(base + corners[i]);
+            indices.push_back(base + corners[mirrored ? i + 2 : i + 1]);
+            indices.push_back(base + corners[mirrored ? i + 1 : i + 2]);
+        }
+    }
+    made = New<Mesh>(std::move(vertices), std::move(indices));
+    // Only the renderer reads it, and the card keeps a copy of its vertices.
+    made->DropVerticesOnUpload();
+    return *made;
 }
 
 void MeshBatch::OnDisable() {
@@ -195,12 +186,16 @@ Bounds MeshBatch::WorldBounds() const {
 
 void MeshBatch::Draw(Painter& painter) {
     const Mat4& world = GetNode()->WorldMatrix();
-    for (const Group& group : m_Groups) {
+    for (Group& group : m_Groups) {
         if (painter.View().camera && !painter.View().camera->SeesLayer(group.layer)) continue;
         const Bounds bounds = group.bounds.Transformed(world);
         if (painter.View().Sees(bounds.Center(), glm::length(bounds.Extents()))) {
+            // The members' coarser meshes, made when first seen from so far that the detail they leave out would be
+            // too narrow to show; the full ones when first seen nearer.
             const float pixelsPerUnit = painter.View().PixelsPerUnitAt(bounds.Center());
-            painter.Draw(group.mesh->ForPixels(pixelsPerUnit, SmallestScale(world)), *group.material, world);
+            const bool far =
+                group.finest * SmallestScale(world) * pixelsPerUnit < Mesh::UnseenPixels(Mesh::Loss::Parts);
+            painter.Draw(Made(group, far), *group.material, world);
         }
     }
 }

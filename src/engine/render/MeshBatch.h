@@ -2,7 +2,10 @@
 
 #include "engine/render/Drawable.h"
 
+#include <limits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace zen {
 
@@ -44,9 +47,17 @@ private:
     struct Group {
         Ptr<Material> material;
         int layer = 0;
-        /// With the coarser meshes of its members beside it, when any has one.
-        Ptr<Mesh> mesh;
+        /// Its members' meshes and where they stand in the batch.
+        std::vector<std::pair<Ptr<Mesh>, Mat4>> parts;
+        /// The finest detail, in the batch's units, that a member's coarser mesh leaves out; none if none has one.
+        float finest = std::numeric_limits<float>::infinity();
+        /// The members' meshes as one, and their coarser ones (or the same, for a member that has none), each made
+        /// when first drawn.
+        Ptr<Mesh> full;
+        Ptr<Mesh> coarse;
         Bounds bounds;
+        /// Whether the bounds hold a corner yet.
+        bool cornered = false;
     };
 
     void OnLateUpdate() override;
@@ -56,6 +67,8 @@ private:
     /// Whether anything joined or left.
     bool Settle();
     void Rebuild();
+    /// The group's full or coarse mesh, made now if it has not been since the group was.
+    static Mesh& Made(Group& group, bool coarse);
     void Release();
     static bool CanJoin(MeshDrawable& drawable);
 

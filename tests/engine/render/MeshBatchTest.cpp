@@ -8,8 +8,10 @@
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "support/Sanitized.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -189,6 +191,49 @@ TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) 
     ASSERT_EQ(drawn().size(), 1);
     EXPECT_FALSE(drawn()[0]->IsLost());
     EXPECT_TRUE(std::ranges::equal(batched->Pixels(), engine.Screenshot()->Pixels()));
+}
+
+// A batch is made up of its members' meshes when it is first drawn, and only at the detail that it is seen at: the full
+// mesh of a batch only ever seen from afar, twice the vertices of the coarse one, is never made.
+TEST(MeshBatchCard, ABatchMakesOnlyTheMeshesItDraws) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+    Engine engine{{.width = 64, .height = 64}};
+    const Ref<Node> eye = Node::Create("Camera");
+    eye->AddComponent<Camera>();
+    eye->SetPosition({0, 0, -60});
+    const Ref<MeshBatch> batch = Node::Create("Batch")->AddComponent<MeshBatch>();
+    const Ptr<Mesh> plated = ComposeModel("box 1,1,1 plates=.2 windows=.2");
+    ASSERT_TRUE(plated->Coarser());
+    constexpr int kMembers = 100;
+    for (int i = 0; i < kMembers; ++i) {
+        const Ref<Node> part = Node::Create("Part", batch->GetNode());
+        part->SetLocalPosition({float(i % 10) * 2 - 9, float(i / 10) * 2 - 9, 0});
+        part->AddComponent<MeshDrawable>()->SetMesh(plated);
+    }
+    const auto held = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);
+    };
+    const double full = double(kMembers * plated->Vertices().size() * sizeof(MeshVertex));
+    engine.Draw();
+    const double before = held();
+    for (int i = 0; i <= MeshBatch::kSettleFrames; ++i) engine.Step();
+    ASSERT_EQ(batch->MemberCount(), kMembers);
+    EXPECT_LT(held() - before, full / 10) << "nothing made before a frame is drawn";
+
+    Frame frame;
+    const auto drawnVertices = [&] {
+        frame.Record();
+        size_t vertices = 0;
+        for (const Frame::Pass& pass : frame.Passes()) {
+            for (const Frame::Command& command : frame.Commands(pass)) {
+                if (command.mesh) vertices += command.mesh->Vertices().size();
+            }
+        }
+        return vertices;
+    };
+    EXPECT_EQ(drawnVertices(), kMembers * plated->Coarser()->Vertices().size());
+    EXPECT_LT(held() - before, full) << "only the coarse mesh made";
 }
 
 } // namespace
