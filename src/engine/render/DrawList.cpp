@@ -166,6 +166,11 @@ void DrawList::FitRoom() {
     }
 }
 
+void DrawList::ForgetPeaks() {
+    m_Peaks = {};
+    m_FramesInStretch = 0;
+}
+
 size_t DrawList::RoomBytes() const {
     return m_Vertices.capacity() * sizeof(Vertex) + m_Indices.capacity() * sizeof(uint32_t) +
            m_Batches.capacity() * sizeof(Batch) + m_Staging.capacity() * sizeof(DrawVertex) +

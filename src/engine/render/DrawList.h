@@ -105,6 +105,9 @@ public:
     /// list held in any of the last few hundred frames, keeping a quarter more than the most of them. A list filled by
     /// whatever falls to it each frame thus keeps the room that it will soon need again.
     void FitRoom();
+    /// Forgets how much the frames so far held, as when a new scene loads: what an earlier scene's frames needed says
+    /// nothing of the next one's, and the next `FitRoom` keeps a quarter more than that frame holds.
+    void ForgetPeaks();
     /// The bytes that the list's memory takes here, used or not. For finding leaks.
     size_t RoomBytes() const;
 

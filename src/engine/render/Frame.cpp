@@ -150,6 +150,12 @@ void Frame::Record() {
     }
 }
 
+void Frame::BeginScene() {
+    for (DrawList& stream : m_Streams) {
+        stream.ForgetPeaks();
+    }
+}
+
 size_t Frame::StreamBytes() const {
     size_t bytes = 0;
     for (const DrawList& stream : m_Streams) {

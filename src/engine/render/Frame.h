@@ -64,6 +64,9 @@ public:
     /// Asks the enabled cameras and drawables. Allocates nothing once it has seen a frame as large, and gives back
     /// what a far larger frame needed.
     void Record();
+    /// Called before the first frame of a newly loaded scene: the room that the frames of the scene before needed is
+    /// given back at that frame down to what it needs.
+    void BeginScene();
     /// The bytes that the frame's own lists of flat triangles take. For finding leaks.
     size_t StreamBytes() const;
 

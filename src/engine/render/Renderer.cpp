@@ -719,6 +719,7 @@ void Renderer::Render() {
         m_SceneLoads = loads;
         atlas.BeginScene();
         Program::BeginScene(Time::Real());
+        m_Frame.BeginScene();
     }
     atlas.BeginFrame(Time::Real());
     m_Frame.Record();

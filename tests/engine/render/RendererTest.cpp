@@ -402,6 +402,45 @@ TEST_F(Drawing, AQuieterFrameGivesBackTheRoomOfABusierOne) {
     EXPECT_LT(m_Engine.GetRenderer().LastFrame().listBytes, busy / 10);
 }
 
+// A scene's first frame does not keep the room that the scene before needed, such as a galaxy's trails in a station
+// that the player comes back to; a busy scene's own frames keep theirs and go on drawing without making it again.
+TEST_F(Drawing, ANewSceneGivesBackAtItsFirstFrameTheRoomThatTheSceneBeforeNeeded) {
+    std::string sprites;
+    for (int i = 0; i < 3000; ++i) {
+        sprites += fmt::format(R"(<Node name="S{}" pos="{} 0 0"><Sprite size="0.01"/></Node>)", i, i % 100 * 0.01f);
+    }
+    DefineWithFlag("Busy", sprites);
+    DefineWithFlag("Quiet", "");
+    const Ptr<Picture> dot = Picture::Decode("dot", "<svg width='4' height='4'><rect width='4' height='4'/></svg>");
+    const auto show = [&](const char* scene) {
+        ShowWithFlag(scene, kSide / 2, [&] {
+            for (const Ref<Sprite>& sprite : Scene::FindComponents<Sprite>()) {
+                sprite->SetPicture(dot);
+            }
+        });
+        return m_Engine.GetRenderer().LastFrame().listBytes;
+    };
+    const size_t busy = show("Busy");
+    EXPECT_GT(busy, 300'000u);
+    for (int frame = 0; frame < 3; ++frame) {
+        m_Engine.Draw();
+        EXPECT_EQ(m_Engine.GetRenderer().LastFrame().listBytes, busy);
+        EXPECT_EQ(m_Engine.GetRenderer().LastFrame().uploads, 0) << frame;
+    }
+
+    EXPECT_LT(show("Quiet"), busy / 10);
+    // Grown anew from little, it may end with more room than the first time; that room stays, frame after frame.
+    const size_t again = show("Busy");
+    EXPECT_GE(again, busy);
+    // The frame after a change uploads the lists once more, and learns that they stand.
+    m_Engine.Draw();
+    for (int frame = 0; frame < 300; ++frame) {
+        m_Engine.Draw();
+        ASSERT_EQ(m_Engine.GetRenderer().LastFrame().listBytes, again) << frame;
+        ASSERT_EQ(m_Engine.GetRenderer().LastFrame().uploads, 0) << frame;
+    }
+}
+
 // Flat drawing before and after a clear mesh goes into two lists. A frame that leaves the second out does not let go
 // of what it holds, so that a frame that needs it again does not grow it anew (copying all that it holds each time it
 // doubles); a few hundred frames without it give that room back.
