@@ -101,6 +101,21 @@ void Misbehave(sandbox::Sandbox& servers, RandomSource& random) {
                       .result = static_cast<int>(Pick<Result>(random, {Result::Quiet, Result::NotAllowed}))});
 }
 
+/// Drawn as the game draws, so that what it caches for drawing ages as it does. The game presents each frame, which
+/// hands it to the driver; with no window the stay waits for the frame instead. A frame only drawn stays queued in the
+/// software rasteriser with all the triangles it sorted, and the next frames pile onto it or take more room beside it,
+/// tens of megabytes that the game never holds.
+void DrawFrame(Session& session) {
+    session.Client().GetEngine().Draw();
+    glFinish();
+}
+
+/// How long after the connection is dropped a sample is taken.
+constexpr double kSecondsBeforeASample = 2;
+/// One frame of this many is drawn where the stay only waits, as often as in its play, where a drawn frame follows
+/// each rest of up to `kLongestRest` frames; its last frame is one of them.
+constexpr int kFramesDrawnApart = kLongestRest / 2;
+
 /// What a long stay must not pile up.
 struct Footprint {
     double clock = 0;
@@ -151,9 +166,21 @@ MemorySplit SplitOfNow() {
     return split;
 }
 
+/// The names of the open views that lie in no other view, for telling a sample's panels apart.
+std::string OpenViews() {
+    std::string names;
+    for (const Ref<BaseCanvas>& view : Scene::FindComponents<BaseCanvas>()) {
+        const Ref<Node> parent = view->GetNode()->Parent();
+        if (parent && parent->GetComponentInParent<BaseCanvas>()) continue;
+        names += " " + Replace(view->GetNode()->Name(), "(Clone)", "");
+    }
+    return names;
+}
+
 /// For finding what a stay's memory is made of. The environment's STAY_SAMPLES names a file that takes a row for each
 /// sample, split as above, with the time of day to match a heap profiler's timeline; STAY_STOP_AT=N kills the client
-/// right after the Nth sample, so that a profiler attached to it shows what was live then as never freed.
+/// right after the Nth sample, so that a profiler attached to it shows what was live then as never freed. Each row ends
+/// with the views open.
 void WriteSplit(const Footprint& at, double start) {
     static const char* const path = std::getenv("STAY_SAMPLES");
     static const int stopAt = ParseInt(std::getenv("STAY_STOP_AT") ? std::getenv("STAY_STOP_AT") : "").value_or(0);
@@ -162,15 +189,16 @@ void WriteSplit(const Footprint& at, double start) {
     static std::ofstream out(path);
     if (written == 0) {
         out << fmt::format(
-            "{:>8} {:>6} {:>7} {:>8} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>4}  scene | large mappings\n", "time",
-            "minute", "objects", "resident", "inuse", "free", "heap", "mapped", "anon", "files", "prog");
+            "{:>8} {:>6} {:>7} {:>8} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>4}  scene | large mappings | views\n",
+            "time", "minute", "objects", "resident", "inuse", "free", "heap", "mapped", "anon", "files", "prog");
     }
     const MemorySplit split = SplitOfNow();
     const double seconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    out << fmt::format(
-               "{:>8.1f} {:>6.1f} {:>7} {:>8.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>4}  {} |{}\n",
-               std::fmod(seconds, 86400), (at.clock - start) / 60, at.objects, at.residentMB, split.inUse, split.free,
-               split.heap, split.mapped, split.anonymous, split.files, split.programs, at.scene, split.largeMappings)
+    out << fmt::format("{:>8.1f} {:>6.1f} {:>7} {:>8.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>4}  "
+                       "{} |{} |{}\n",
+                       std::fmod(seconds, 86400), (at.clock - start) / 60, at.objects, at.residentMB, split.inUse,
+                       split.free, split.heap, split.mapped, split.anonymous, split.files, split.programs, at.scene,
+                       split.largeMappings, OpenViews())
         << std::flush;
     if (++written == stopAt) std::raise(SIGKILL);
 }
@@ -295,12 +323,7 @@ void Stay(Session& session, const Step& step) {
             }
             Act(session, random, false);
             session.Pass(random.Range(0, kLongestRest) * Session::kFrame);
-            // Drawn as the game draws, so that what it caches for drawing ages as it does. The game presents each
-            // frame, which hands it to the driver; with no window the stay waits for the frame instead. A frame only
-            // drawn stays queued in the software rasteriser with all the triangles it sorted, and the next frames
-            // pile onto it or take more room beside it, tens of megabytes that the game never holds.
-            session.Client().GetEngine().Draw();
-            glFinish();
+            DrawFrame(session);
             // Now and then the player looks on for a while.
             if (random.Chance(0.3f)) session.Frame(random.Range(0.5f, 4.f));
             if (session.HasQuit()) Fail("The client quit during the stay");
@@ -311,7 +334,13 @@ void Stay(Session& session, const Step& step) {
         session.Downloads().Clear();
         session.Servers().Game().DropAll();
         session.Await([] { return IsPlayerLoggedIn() ? "" : "the client has not logged in again"; });
-        session.Pass(2);
+        // The reconnect loads the scene again, and the sample follows it by two seconds, drawn as play is: a sample of
+        // frames only stepped would lack what drawing the scene takes (its programs, the driver's copies of its meshes
+        // and pictures), and hold what the driver keeps of pictures let go of until frames are drawn.
+        for (int frame = 1; frame <= RoundToInt(kSecondsBeforeASample / Session::kFrame); ++frame) {
+            session.Frame();
+            if (frame % kFramesDrawnApart == 0) DrawFrame(session);
+        }
         samples.Add(Measure(session));
         WriteSplit(samples.Last(), samples.First().clock);
     }
