@@ -60,7 +60,7 @@ constexpr double kSecondsStripsKept = 10;
 /// blocks apart leaves fixed.
 constexpr int kHeapTopGivenBack = 128 << 10;
 /// Empty batches handed over beyond those that would reach the furthest batch that may hold a texture let go of, for
-/// when the frame's own batches were not all still busy.
+/// when the frame's own batches did not all reach as far.
 constexpr int kSpareEmptyBatches = 2;
 /// How far the batches may reach that were handed over outside the frames: as far as a page read in parts by a frame
 /// of the busy galaxy, handed over in ten parts or so.
@@ -808,9 +808,11 @@ void Renderer::Render() {
     if (IsSoftware()) {
         // The batches of the frame: its parts between flushes, where the samples were resolved, the copies.
         const int handed = std::min(copies + 1 + m_Main->flushes + (sampled > 0 ? 1 : 0), kMostDriverBatches);
-        std::fill(m_FrameReaching.begin() + 1, m_FrameReaching.begin() + handed, frame);
+        uint8_t& remembered = m_BatchesHanded[frame % kFramesRemembered];
+        m_MostHandedBefore = std::max<int>(m_MostHandedBefore, remembered);
+        remembered = uint8_t(handed);
         for (const Texture::LetGo& letGo : Texture::TakeLargeStoragesLetGo()) {
-            const int furthest = FurthestHolding(letGo);
+            const int furthest = FurthestHolding(letGo, frame);
             if (furthest > 0) {
                 m_FurthestHeld = std::max(m_FramesTakingUpBatches > 0 ? m_FurthestHeld : 0, furthest);
                 m_FramesTakingUpBatches = kFramesTakingUpIdleBatches;
@@ -819,9 +821,8 @@ void Renderer::Render() {
         if (m_FramesTakingUpBatches > 0) {
             --m_FramesTakingUpBatches;
             // Handed over behind the frame's own, which take up the batches before them.
-            if (m_FurthestHeld >= handed) {
-                TakeUpIdleBatches(std::min(m_FurthestHeld + 1 - handed + kSpareEmptyBatches, kMostDriverBatches));
-            }
+            TakeUpIdleBatches(
+                std::min(std::max(m_FurthestHeld + 1 - handed, 0) + kSpareEmptyBatches, kMostDriverBatches));
         }
     }
     Texture::EndFrameDrawn();
@@ -839,7 +840,7 @@ void Renderer::Render() {
 // right behind this frame's, while it is shading, find the batches before them busy and take up the idle ones in
 // turn, which lets go of what they held. Clearing a pixel of its own leaves what is drawn as it is. A frame with meshes
 // is handed over in two batches at least, the samples resolved between them: a picture of 4 MB drawn after them
-// stayed in the second while frames without meshes followed, and went with the next frame that had meshes.
+// stayed in the second while frames without meshes followed.
 void Renderer::TakeUpIdleBatches(int batches) {
     m_Figures.idleBatches = batches;
     GLint framebuffer = 0;
@@ -867,17 +868,20 @@ void Renderer::TakeUpIdleBatches(int batches) {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
 }
 
-int Renderer::FurthestHolding(const Texture::LetGo& letGo) const {
-    int furthest = letGo.betweenFrames ? kFurthestBetweenFrames : 0;
-    // A batch that a frame after the texture's last took up again holds it no more, nor one last taken up before the
-    // texture was first drawn with.
-    for (int place = kMostDriverBatches - 1; place > furthest; --place) {
-        const uint32_t frame = m_FrameReaching[size_t(place)];
-        if (frame != 0 && frame >= letGo.firstFrame && frame <= letGo.lastFrame) {
-            return place;
-        }
+int Renderer::FurthestHolding(const Texture::LetGo& letGo, uint32_t frame) const {
+    const int between = letGo.betweenFrames ? kFurthestBetweenFrames : 0;
+    if (letGo.firstFrame == 0) {
+        return between;
     }
-    return furthest;
+    // Any batch that a frame drawing with it handed over, and not only those that no frame reached since: one that a
+    // later frame handed over as many need not have been taken up again, as the driver took the one before it where
+    // that was already shaded (seen in a stay, where a page stayed for minutes behind frames each handed over in two).
+    const uint32_t oldest = frame >= kFramesRemembered ? frame - kFramesRemembered + 1 : 1;
+    int most = letGo.firstFrame < oldest ? m_MostHandedBefore : 0;
+    for (uint32_t drawn = std::max(letGo.firstFrame, oldest); drawn <= std::min(letGo.lastFrame, frame); ++drawn) {
+        most = std::max<int>(most, m_BatchesHanded[drawn % kFramesRemembered]);
+    }
+    return std::max(between, most - 1);
 }
 
 bool Renderer::IsSoftware() {

@@ -1528,8 +1528,8 @@ void main() { oColor = texture(uPage, vUv); })");
 }
 
 // The empty batches that let the software driver go of a large texture go only where a batch that it kept from the
-// frames that drew with the texture may still hold it: none where each frame since handed over as many batches, a
-// few where they handed over fewer.
+// frames since the texture was first drawn with may still hold it, and only as many as reach that far: none after
+// frames that were each handed over whole, a few after frames handed over in two.
 TEST_F(Drawing, EmptyBatchesGoOnlyWhereAKeptBatchMayHoldALargeTextureLetGoOf) {
     if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
     const auto mappedMB = [] { return double(mallinfo2().hblkhd) / (1 << 20); };
@@ -1537,6 +1537,7 @@ TEST_F(Drawing, EmptyBatchesGoOnlyWhereAKeptBatchMayHoldALargeTextureLetGoOf) {
             <Node name="Flag"><Sprite size="1"/></Node>)");
     Scene::FindComponent<MeshDrawable>()->SetMaterial(Material::Decode("", "<Material blend='Opaque' _Color='#00F'/>"));
     const Ref<Sprite> flag = Scene::FindComponent<Sprite>();
+    const auto box = Scene::Find("Box");
     const auto draw = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             m_Engine.Draw();
@@ -1545,22 +1546,25 @@ TEST_F(Drawing, EmptyBatchesGoOnlyWhereAKeptBatchMayHoldALargeTextureLetGoOf) {
     };
     struct Case {
         const char* what;
+        bool meshWhileDrawn;
         bool meshAfter;
         int least;
         int most;
     };
-    // A frame with a mesh is handed over in two batches, the samples resolved between them; one without, in one.
-    for (const Case& test : {Case{"the frames after hand over as many batches", true, 0, 0},
-                             Case{"the frames after hand over fewer", false, 1, 4}}) {
+    // A frame with a mesh is handed over in two batches, the samples resolved between them; one without, whole.
+    for (const Case& test : {Case{"drawn with in frames handed over whole", false, false, 0, 0},
+                             Case{"and frames in two after it", false, true, 0, 0},
+                             Case{"drawn with in frames handed over in two", true, true, 1, 4},
+                             Case{"and frames handed over whole after it", true, false, 1, 4}}) {
         SCOPED_TRACE(test.what);
-        Scene::Find("Box")->SetActive(true);
+        box->SetActive(test.meshWhileDrawn);
         flag->SetPicture(m_Flag);
         draw(2);
         const double before = mappedMB();
         flag->SetPicture(Picture::FromTexture("large", New<Texture>(2048, 2048)));
         draw(3);
         EXPECT_GT(mappedMB() - before, 15) << "the picture";
-        Scene::Find("Box")->SetActive(test.meshAfter);
+        box->SetActive(test.meshAfter);
         flag->SetPicture(m_Flag);
         draw(1);
         const int handed = m_Engine.GetRenderer().LastFrame().idleBatches;
