@@ -1570,8 +1570,9 @@ TEST_F(Drawing, EmptyBatchesGoOnlyWhereAKeptBatchMayHoldALargeTextureLetGoOf) {
         const int handed = m_Engine.GetRenderer().LastFrame().idleBatches;
         EXPECT_GE(handed, test.least);
         EXPECT_LE(handed, test.most);
-        EXPECT_LT(mappedMB() - before, 1) << "the picture went";
+        // The frames of a test are shaded at once, so that the empty batches may find fewer of them busy.
         draw(8);
+        EXPECT_LT(mappedMB() - before, 1) << "the picture went";
         EXPECT_EQ(m_Engine.GetRenderer().LastFrame().idleBatches, 0);
     }
 }
