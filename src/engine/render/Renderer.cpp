@@ -808,11 +808,9 @@ void Renderer::Render() {
     if (IsSoftware()) {
         // The batches of the frame: its parts between flushes, where the samples were resolved, the copies.
         const int handed = std::min(copies + 1 + m_Main->flushes + (sampled > 0 ? 1 : 0), kMostDriverBatches);
-        uint8_t& remembered = m_BatchesHanded[frame % kFramesRemembered];
-        m_MostHandedBefore = std::max<int>(m_MostHandedBefore, remembered);
-        remembered = uint8_t(handed);
+        m_BatchesHanded.Add(frame, handed);
         for (const Texture::LetGo& letGo : Texture::TakeLargeStoragesLetGo()) {
-            const int furthest = FurthestHolding(letGo, frame);
+            const int furthest = FurthestHolding(letGo);
             if (furthest > 0) {
                 m_FurthestHeld = std::max(m_FramesTakingUpBatches > 0 ? m_FurthestHeld : 0, furthest);
                 m_FramesTakingUpBatches = kFramesTakingUpIdleBatches;
@@ -868,7 +866,7 @@ void Renderer::TakeUpIdleBatches(int batches) {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
 }
 
-int Renderer::FurthestHolding(const Texture::LetGo& letGo, uint32_t frame) const {
+int Renderer::FurthestHolding(const Texture::LetGo& letGo) const {
     const int between = letGo.betweenFrames ? kFurthestBetweenFrames : 0;
     if (letGo.firstFrame == 0) {
         return between;
@@ -876,12 +874,9 @@ int Renderer::FurthestHolding(const Texture::LetGo& letGo, uint32_t frame) const
     // Any batch that a frame drawing with it handed over, and not only those that no frame reached since: one that a
     // later frame handed over as many need not have been taken up again, as the driver took the one before it where
     // that was already shaded (seen in a stay, where a page stayed for minutes behind frames each handed over in two).
-    const uint32_t oldest = frame >= kFramesRemembered ? frame - kFramesRemembered + 1 : 1;
-    int most = letGo.firstFrame < oldest ? m_MostHandedBefore : 0;
-    for (uint32_t drawn = std::max(letGo.firstFrame, oldest); drawn <= std::min(letGo.lastFrame, frame); ++drawn) {
-        most = std::max<int>(most, m_BatchesHanded[drawn % kFramesRemembered]);
-    }
-    return std::max(between, most - 1);
+    // None that a frame before the texture's first handed: a busy one long before, as a galaxy's flushed thirty
+    // times, would have every page that goes hand thirty empty batches for the rest of a stay.
+    return std::max(between, m_BatchesHanded.MostBetween(letGo.firstFrame, letGo.lastFrame) - 1);
 }
 
 bool Renderer::IsSoftware() {

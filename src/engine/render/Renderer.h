@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Baker.h"
+#include "engine/render/BatchesHanded.h"
 #include "engine/render/Frame.h"
 #include "engine/render/GpuHandle.h"
 #include "engine/render/RenderTarget.h"
@@ -115,9 +116,9 @@ private:
     /// Hands the software driver empty batches behind the frame's, in the frames after a large texture was let go of
     /// that a batch it keeps from a busier frame may hold, so that it takes up and clears them (see Renderer.cpp).
     void TakeUpIdleBatches(int batches);
-    /// The furthest of the driver's batches, in the order it takes them up, that may still hold the texture once the
-    /// frame `frame` was handed over; 0 if none beyond the first, which every frame takes up.
-    int FurthestHolding(const Texture::LetGo& letGo, uint32_t frame) const;
+    /// The furthest of the driver's batches, in the order it takes them up, that may still hold the texture once this
+    /// frame was handed over; 0 if none beyond the first, which every frame takes up.
+    int FurthestHolding(const Texture::LetGo& letGo) const;
     static bool IsSoftware();
     /// The machine's cores less what other programs keep busy, read once a second.
     void ReadIdleCores();
@@ -201,11 +202,8 @@ private:
     /// A target of one pixel that the empty batches clear.
     GpuHandle m_EmptyTarget{GpuHandle::Kind::Framebuffer};
     GpuHandle m_EmptyPixel{GpuHandle::Kind::Renderbuffer};
-    /// How many batches each of the last frames handed the driver, by the frame's number, and the most that any frame
-    /// before them did.
-    static constexpr uint32_t kFramesRemembered = 4096;
-    std::array<uint8_t, kFramesRemembered> m_BatchesHanded{};
-    int m_MostHandedBefore = 0;
+    /// How many batches the frames handed the driver.
+    BatchesHanded m_BatchesHanded;
     /// The furthest batch that may hold a texture let go of, and how many frames are still to hand empty batches.
     int m_FurthestHeld = 0;
     int m_FramesTakingUpBatches = 0;

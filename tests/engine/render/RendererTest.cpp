@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/model/ModelComposer.h"
+#include "engine/render/BatchesHanded.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Line.h"
@@ -1574,6 +1575,77 @@ TEST_F(Drawing, EmptyBatchesGoOnlyWhereAKeptBatchMayHoldALargeTextureLetGoOf) {
         draw(8);
         EXPECT_LT(mappedMB() - before, 1) << "the picture went";
         EXPECT_EQ(m_Engine.GetRenderer().LastFrame().idleBatches, 0);
+    }
+}
+
+// A frame handed over in many batches counts for the large textures that it drew with, however long ago, and not for
+// those drawn with only after it: in a long stay, one busy frame had every page that went later hand thirty empty
+// batches for eight frames.
+TEST(DrawingInStrips, ABusyFrameHandsEmptyBatchesOnlyForTheLargeTexturesItDrewWith) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+    const auto mappedMB = [] { return double(mallinfo2().hblkhd) / (1 << 20); };
+    Engine engine{{.width = 160, .height = 192}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera/></Node>
+        <Node name="Box" pos="0 0 -2"><MeshDrawable shape="Cube"/></Node>
+        <Node name="Flag"><Sprite size="1"/></Node></Scene>)")
+        .Populate();
+    engine.Step();
+    Renderer& renderer = engine.GetRenderer();
+    const Ref<Sprite> flag = Scene::FindComponent<Sprite>();
+    const Ptr<Picture> small =
+        Picture::Decode("flag", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#F00"/></svg>)");
+    const auto box = Scene::Find("Box");
+    // Frames without meshes, each handed over whole and shaded before the next.
+    const auto draw = [&](uint32_t frames) {
+        box->SetActive(false);
+        for (uint32_t frame = 0; frame < frames; ++frame) {
+            engine.Draw();
+            glFinish();
+        }
+    };
+    // A frame in three strips, whose copies the next frame hands over besides its own two parts. The strips' contexts
+    // keep what they drew with until they go, so the flag is left out of them.
+    const auto drawBusy = [&] {
+        box->SetActive(true);
+        flag->GetNode()->SetActive(false);
+        renderer.SetStrips(3);
+        engine.Draw();
+        ASSERT_EQ(renderer.LastFrame().strips, 3);
+        flag->GetNode()->SetActive(true);
+        renderer.SetStrips(1);
+        engine.Draw();
+        renderer.Finish();
+    };
+    struct Case {
+        const char* what;
+        bool busyWhileDrawn;
+    };
+    for (const Case& test :
+         {Case{"drawn with only after the busy frame", false}, Case{"drawn with through it", true}}) {
+        SCOPED_TRACE(test.what);
+        flag->SetPicture(small);
+        if (!test.busyWhileDrawn) {
+            drawBusy();
+            draw(BatchesHanded::kFramesInABlock);
+        }
+        draw(2);
+        const double before = mappedMB();
+        flag->SetPicture(Picture::FromTexture("large", New<Texture>(2048, 2048)));
+        draw(2);
+        if (test.busyWhileDrawn) drawBusy();
+        // Kept long enough that the frames that drew with it are told apart only in blocks.
+        draw(BatchesHanded::kFrames);
+        EXPECT_GT(mappedMB() - before, 15) << "the picture";
+        flag->SetPicture(small);
+        draw(1);
+        const int handed = renderer.LastFrame().idleBatches;
+        if (test.busyWhileDrawn) {
+            EXPECT_GE(handed, 4) << "as far as the busy frame's batches reach";
+        } else {
+            EXPECT_EQ(handed, 0);
+        }
+        draw(8);
+        EXPECT_LT(mappedMB() - before, 1) << "the picture went";
     }
 }
 
