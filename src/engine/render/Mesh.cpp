@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -139,6 +140,10 @@ std::span<const Vec4> Mesh::Fronts() {
 }
 
 void Mesh::SetCoarser(Ptr<Mesh> coarser, float finestDetail, Loss loss) {
+    // A new chain has no far meshes of the old one's.
+    m_FarFrom = nullptr;
+    m_FarSource = nullptr;
+    m_FarMeshesGone = false;
     m_Coarser = std::move(coarser);
     m_FinestDetail = finestDetail;
     m_Loss = loss;
@@ -151,43 +156,89 @@ float SmallestScale(const Mat4& matrix) {
 
 Mesh& Mesh::ForPixels(float pixelsPerUnit, float scale) {
     Mesh* mesh = this;
-    while (mesh->m_Coarser && mesh->m_FinestDetail * scale * pixelsPerUnit < UnseenPixels(mesh->m_Loss)) {
+    for (;;) {
+        if (mesh == m_FarFrom && m_FarMeshesGone &&
+            m_NearestFarCell * scale * pixelsPerUnit < UnseenPixels(Loss::Parts)) {
+            MakeFarMeshes();
+        }
+        if (!mesh->m_Coarser || mesh->m_FinestDetail * scale * pixelsPerUnit >= UnseenPixels(mesh->m_Loss)) {
+            return *mesh;
+        }
         mesh = mesh->m_Coarser.Get();
     }
-    return *mesh;
 }
 
+namespace {
+
+/// Cells across the mesh's longest side, finest first, of the far meshes.
+constexpr float kFarCellsAcross[] = {48, 16};
+
+} // namespace
+
 void Mesh::AddFarMeshes(const Mesh* source) {
-    // Cells across the mesh's longest side, finest first; a level is kept only if it leaves out a third of the
-    // triangles of the one it is made from, and has fewer than the one before it.
-    constexpr float kCellsAcross[] = {48, 16};
+    Mesh* last = this;
+    bool kept = source == nullptr || source == this;
+    while (last->m_Coarser) {
+        last = last->m_Coarser.Get();
+        kept = kept || source == last;
+    }
+    m_FarFrom = last;
+    m_FarSource = source;
+    MakeFarMeshes();
+    // They can be made again only from a source that the chain keeps alive.
+    if (!kept) {
+        m_FarFrom = nullptr;
+        m_FarSource = nullptr;
+    }
+}
+
+void Mesh::MakeFarMeshes() {
+    // A level is kept only if it leaves out a third of the triangles of the one it is made from, and has fewer than
+    // the one before it.
     constexpr size_t kSaving = 3;
+    m_FarMeshesGone = false;
     Mesh* last = this;
     float lost = 0;
-    while (last->m_Coarser) {
+    while (last != m_FarFrom) {
         lost = std::max(lost, last->m_FinestDetail);
         last = last->m_Coarser.Get();
     }
     const Vec3 size = last->LocalBounds().Size();
     const float longest = std::max({size.x, size.y, size.z});
+    m_NearestFarCell = std::numeric_limits<float>::infinity();
     if (!(longest > 0)) {
         return;
     }
-    for (const float cells : kCellsAcross) {
+    const Mesh* source = m_FarSource;
+    for (const float cells : kFarCellsAcross) {
         const float cell = longest / cells;
         if (cell <= lost) {
             continue;
         }
+        m_NearestFarCell = std::min(m_NearestFarCell, cell);
         const Mesh& from = source ? *source : *last;
         Ptr<Mesh> far = Clustered(from, cell);
         if (far->Indices().empty() || far->Indices().size() * kSaving > from.Indices().size() * (kSaving - 1) ||
             far->Indices().size() >= last->Indices().size()) {
             continue;
         }
-        last->SetCoarser(far, cell);
+        last->m_Coarser = far;
+        last->m_FinestDetail = cell;
+        last->m_Loss = Loss::Parts;
         last = far.Get();
         source = nullptr;
     }
+}
+
+void Mesh::LetGoOfFarMeshes() {
+    // The first coarser mesh is what a batch draws from afar, and its detail decides when.
+    if (!m_FarFrom || m_FarFrom == this || !m_FarFrom->m_Coarser) {
+        return;
+    }
+    m_FarFrom->m_Coarser = {};
+    m_FarFrom->m_FinestDetail = 0;
+    m_FarFrom->m_Loss = Loss::Parts;
+    m_FarMeshesGone = true;
 }
 
 Ptr<Mesh> Clustered(const Mesh& mesh, float cell) {

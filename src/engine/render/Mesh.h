@@ -73,8 +73,12 @@ public:
     Mesh& ForPixels(float pixelsPerUnit, float scale = 1);
     /// Gives the coarsest of this mesh's coarser ones a coarser one still, and so on, for copies so far away that the
     /// whole mesh is a few dozen pixels wide or less. Each is made only where it saves a good share of the triangles.
-    /// The first is made from `source` if given (a finer mesh along the chain), else from the coarsest.
+    /// The first is made from `source` if given (this mesh or a coarser one), else from the coarsest.
     void AddFarMeshes(const Mesh* source = nullptr);
+    /// For a mesh that something else draws for a while, as a batch draws its members: lets go of the meshes that
+    /// `AddFarMeshes` made, unless the first of them is this mesh's own coarser one. `ForPixels` makes them again, the
+    /// same, once a copy is seen from so far that it may want them.
+    void LetGoOfFarMeshes();
 
     /// For a mesh that only the renderer reads once it is made: lets go of the vertices once they are on the graphics
     /// card, which keeps a copy of its own. The indices, the bounds and the ways the triangles face stay, for the
@@ -94,6 +98,9 @@ public:
     void BindOwnIndices() const;
 
 private:
+    /// Hangs the far meshes on `m_FarFrom`.
+    void MakeFarMeshes();
+
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     std::vector<Vec4> m_Fronts;
@@ -104,7 +111,14 @@ private:
     Loss m_Loss = Loss::Parts;
     float m_TriangleWidth = 0;
     float m_CurvedWidth = 0;
+    /// What `AddFarMeshes` made the far meshes from and hung them on (this mesh or a coarser one), and the narrowest
+    /// detail that the first of them may leave out: nearer than that, none is wanted.
+    float m_NearestFarCell = 0;
+    const Mesh* m_FarSource = nullptr;
+    Mesh* m_FarFrom = nullptr;
     bool m_Changed = true;
+    /// Whether the far meshes were let go of, to be made again when wanted.
+    bool m_FarMeshesGone = false;
     bool m_DropsVertices = false;
     bool m_Dropped = false;
     GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};

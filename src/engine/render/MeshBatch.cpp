@@ -112,10 +112,13 @@ void MeshBatch::Rebuild() {
     m_Groups.clear();
     for (auto& [key, group] : groups) m_Groups.push_back(std::move(group));
     // The members' own meshes went up to the card while they drew themselves, at whichever of their detail they were
-    // seen; the batch draws them now, and a mesh that something else still draws goes up again at its next frame.
+    // seen; the batch draws them now, from their full and first coarser meshes only. A mesh that something else still
+    // draws goes up again at its next frame, and makes its far meshes again if it is seen from so far.
     for (const Member& member : m_Members) {
         if (!member.joined) continue;
-        for (Mesh* mesh = member.drawable->GetMesh().Get(); mesh; mesh = mesh->Coarser().Get()) mesh->LetGoOfCardCopy();
+        const Ptr<Mesh>& own = member.drawable->GetMesh();
+        own->LetGoOfFarMeshes();
+        for (Mesh* mesh = own.Get(); mesh; mesh = mesh->Coarser().Get()) mesh->LetGoOfCardCopy();
     }
 }
 

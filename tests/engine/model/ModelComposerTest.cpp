@@ -138,6 +138,70 @@ TEST(ModelComposerTest, FarCopiesTakeCoarserMeshesInTheirShapeAndPaint) {
     EXPECT_EQ(&full->ForPixels(1e-6f), chain.back());
 }
 
+// A mesh that something else draws for a while, as a batch draws its members, lets go of its far meshes; a copy seen
+// from so far that it may want one makes them again, the same, and nearer nothing is made.
+TEST(ModelComposerTest, FarMeshesLetGoOfAreMadeAgainTheSameWhenWanted) {
+    const Ptr<Mesh> full = ComposeModel("seed 5\ncolor hull #468\nsphere 1 sides=48 plates=.12 accents=.3 windows=.4\n"
+                                        "cylinder .2,2 sides=32 axis=x at=0,0,1.2 color=accent");
+    struct Level {
+        const Mesh* mesh;
+        std::vector<MeshVertex> vertices;
+        std::vector<uint32_t> indices;
+        float finest;
+        Mesh::Loss loss;
+    };
+    const auto levels = [&] {
+        std::vector<Level> found;
+        for (const Mesh* mesh = full.Get(); mesh; mesh = mesh->Coarser().Get()) {
+            found.push_back({mesh,
+                             {mesh->Vertices().begin(), mesh->Vertices().end()},
+                             {mesh->Indices().begin(), mesh->Indices().end()},
+                             mesh->FinestDetail(),
+                             mesh->CoarserLoss()});
+        }
+        return found;
+    };
+    const auto same = [](const Level& a, const Level& b) {
+        return a.indices == b.indices && a.finest == b.finest && a.loss == b.loss &&
+               std::ranges::equal(std::as_bytes(std::span(a.vertices)), std::as_bytes(std::span(b.vertices)));
+    };
+    const std::vector<Level> whole = levels();
+
+    full->LetGoOfFarMeshes();
+    const std::vector<Level> kept = levels();
+    ASSERT_GE(kept.size(), 2u) << "the first coarser mesh stays";
+    ASSERT_LT(kept.size(), whole.size());
+    EXPECT_FALSE(kept.back().mesh->Coarser());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].mesh, whole[i].mesh);
+
+    // Nearer than any far mesh is wanted, the chain stays as it is.
+    EXPECT_EQ(&full->ForPixels(1e4f), full.Get());
+    EXPECT_EQ(&full->ForPixels(0.49f / full->FinestDetail()), kept.back().mesh);
+    EXPECT_EQ(levels().size(), kept.size());
+
+    full->ForPixels(1e-6f);
+    const std::vector<Level> again = levels();
+    ASSERT_EQ(again.size(), whole.size());
+    EXPECT_EQ(&full->ForPixels(1e-6f), again.back().mesh);
+    for (size_t i = 0; i < whole.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(same(again[i], whole[i]));
+    }
+    // Each far mesh is taken from where it was, by the pixels of the finer one's detail.
+    const Level& first = again[kept.size() - 1];
+    const float unseen = Mesh::UnseenPixels(first.loss) / first.finest;
+    EXPECT_EQ(&full->ForPixels(1.02f * unseen), first.mesh);
+    EXPECT_EQ(&full->ForPixels(0.98f * unseen), again[kept.size()].mesh);
+
+    // A mesh whose only coarser one is a far mesh keeps it: a batch draws that from afar.
+    const Ptr<Mesh> plain = ComposeModel("sphere 1 sides=128", {}, ModelDetail::Coarse);
+    plain->AddFarMeshes();
+    const Ptr<Mesh> coarser = plain->Coarser();
+    ASSERT_TRUE(coarser);
+    plain->LetGoOfFarMeshes();
+    EXPECT_EQ(plain->Coarser(), coarser);
+}
+
 TEST(ModelComposerTest, AMistakeIsNamedWithItsLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"\ncube 1", "line 2: \"cube\" is no shape"},

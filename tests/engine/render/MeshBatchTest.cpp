@@ -132,6 +132,41 @@ TEST_F(MeshBatchTest, AFarBatchDrawsTheCoarserMeshesOfItsMembersAndANearOneTheFu
     EXPECT_EQ(drawnTriangles(), coarse);
 }
 
+// The batch draws its members' full and first coarser meshes only: their far meshes go while it does, and come back,
+// the same, for a member that draws itself again from far away.
+TEST_F(MeshBatchTest, BatchedMembersLetGoOfTheirFarMeshesUntilOneIsWanted) {
+    const Ptr<Mesh> model = ComposeModel("seed 5\ncolor hull #468\nsphere 1 sides=48 plates=.12 accents=.3 windows=.4");
+    const auto chain = [&] {
+        std::vector<Mesh*> levels;
+        for (Mesh* mesh = model.Get(); mesh; mesh = mesh->Coarser().Get()) levels.push_back(mesh);
+        return levels;
+    };
+    const size_t levels = chain().size();
+    const Mesh* coarse = model->Coarser().Get();
+    const std::vector<uint32_t> farthest(chain().back()->Indices().begin(), chain().back()->Indices().end());
+    for (const Ref<Node>& part : m_Parts) part->GetComponent<MeshDrawable>()->SetMesh(model);
+    Settle();
+    ASSERT_EQ(m_Batch->MemberCount(), 3);
+    ASSERT_LT(chain().size(), levels);
+    EXPECT_EQ(model->Coarser().Get(), coarse);
+
+    // So far away that a copy is a few pixels wide, a member that moves draws itself from its farthest mesh.
+    Scene::FindComponent<Camera>()->GetNode()->SetPosition({0, 0, -400});
+    m_Parts[1]->SetLocalPosition({0, 0, 1});
+    m_Engine.Step();
+    m_Frame.Record();
+    ASSERT_EQ(chain().size(), levels);
+    std::vector<const Mesh*> drawn;
+    for (const Frame::Pass& pass : m_Frame.Passes()) {
+        for (const Frame::Command& command : m_Frame.Commands(pass)) drawn.push_back(command.mesh);
+    }
+    EXPECT_EQ(std::ranges::count(drawn, chain().back()), 1);
+    EXPECT_TRUE(std::ranges::equal(chain().back()->Indices(), farthest));
+    Settle();
+    EXPECT_EQ(m_Batch->MemberCount(), 3);
+    EXPECT_LT(chain().size(), levels);
+}
+
 // The card keeps a copy of what it was handed. The batch keeps only what the renderer reads again, the indices and the
 // ways the triangles face, and makes itself anew from its members when the card loses its copy with the context; its
 // members' meshes, which it draws now, leave the card.
