@@ -16,6 +16,9 @@ constexpr int kShelfStep = 8;
 constexpr double kSecondsBetweenRetiring = 10;
 /// A picture too large for a page costs megabytes; one not asked for this long is let go of.
 constexpr double kSecondsKeptAlone = 10;
+/// A page that nothing draws from any more is kept this long for the storage of the next one: long enough for the
+/// scene that a loading screen leads to.
+constexpr double kSecondsSpareKept = 2;
 constexpr int kRgba = 4;
 
 int PageSide() { return Screen::Height() > kLargePageScreenHeight ? kLargePage : kSmallPage; }
@@ -141,6 +144,9 @@ bool PictureAtlas::KeepsAlone(int number) const {
 void PictureAtlas::BeginFrame(double seconds) {
     ForgetLostPages();
     LetGoOfUnasked(seconds);
+    if (m_Spare && (seconds < m_SpareSince || seconds - m_SpareSince >= kSecondsSpareKept)) {
+        m_Spare = nullptr;
+    }
     if (seconds < m_LastRetiring) {
         m_LastRetiring = seconds;
     }
@@ -204,9 +210,15 @@ PictureAtlas::Shelf* PictureAtlas::FindShelf(int width, int height) {
 }
 
 void PictureAtlas::StartPage() {
+    const int side = PageSide();
+    if (m_Spare && m_Spare->Width() == side && m_Spare->HoldsOnlyStorage()) {
+        // What it held is written over picture by picture, margins included, and what lies between is never sampled.
+        m_Pages.push_back(std::move(m_Spare));
+        m_Shelves.clear();
+        return;
+    }
     // A page that retired takes part no more: the new one takes over its storage on the graphics card, so that the
     // driver never holds both, and it keeps what is copied from it in memory until it goes.
-    const int side = PageSide();
     const auto spare = std::find_if(m_Retired.begin(), m_Retired.end(), [&](const Retired& page) {
         return page.texture->Width() == side && page.texture->HoldsOnlyStorage();
     });
@@ -227,8 +239,21 @@ void PictureAtlas::Retire(std::vector<Ptr<Texture>>::iterator end) {
 }
 
 void PictureAtlas::LetGoOfUnused() {
-    std::erase_if(m_Retired,
-                  [](const Retired& page) { return page.texture.Holder().IsOnlyOwner() || page.texture->IsLost(); });
+    std::erase_if(m_Retired, [&](Retired& page) {
+        if (page.texture->IsLost()) {
+            return true;
+        }
+        if (!page.texture.Holder().IsOnlyOwner()) {
+            return false;
+        }
+        // The software driver may keep what a deleted texture stored for minutes, in work it was handed long ago: the
+        // next page takes over this one's storage instead, as a scene that is loaded starts one at once.
+        if (!m_Spare && page.texture->HoldsOnlyStorage()) {
+            m_Spare = std::move(page.texture);
+            m_SpareSince = m_Now;
+        }
+        return true;
+    });
 }
 
 void PictureAtlas::ForgetLostPages() {
@@ -238,6 +263,7 @@ void PictureAtlas::ForgetLostPages() {
     m_FirstPage += int(m_Pages.size());
     m_Pages.clear();
     m_Retired.clear();
+    m_Spare = nullptr;
     m_Shelves.clear();
     ++m_Retirements;
 }

@@ -88,6 +88,9 @@ private:
     int m_FirstPage = 0; ///< The number of m_Pages[0].
     /// Retired pages that draw lists still hold, for copying what is asked for from them.
     std::vector<Retired> m_Retired;
+    /// A page that nothing draws from any more, whose storage the next page takes over (see `LetGoOfUnused`).
+    Ptr<Texture> m_Spare;
+    double m_SpareSince = 0; ///< On the clock that BeginFrame is given.
     std::vector<Shelf> m_Shelves;
     std::vector<Kept> m_Alone;
     int m_NextAlone = 0;

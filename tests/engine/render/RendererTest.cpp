@@ -329,6 +329,9 @@ TEST_F(Drawing, ARetiredAtlasPageGoesOnceNoFrameDrawsFromIt) {
     m_Engine.Step(11);
     m_Engine.Draw();
     EXPECT_FALSE(atlas.Page(page));
+    // Kept a moment for the storage of a next page, it goes when none is started.
+    m_Engine.Step(3);
+    m_Engine.Draw();
     EXPECT_LT(Texture::InstanceCount(), withBothPages);
 }
 
@@ -1691,6 +1694,56 @@ TEST_F(Drawing, ANewAtlasPageTakesOverTheStorageOfTheRetiredOne) {
     EXPECT_TRUE(before->HoldsOnlyStorage());
     ASSERT_TRUE(before->Read(x, y, 5, 4, kept.data()));
     EXPECT_EQ(kept, original);
+}
+
+// A loading screen's scene begins a page that the scene it leads to no longer draws from: the page goes, and the next
+// one is started on its storage, as the software driver may keep a deleted texture's storage for minutes. What is
+// written to it reads back as written, margin and all. Storage that no page takes is let go of after a moment.
+TEST_F(Drawing, APageThatNothingDrawsFromLendsItsStorageToTheNext) {
+    m_Engine.Draw();
+    PictureAtlas atlas;
+    const auto picture = [](uint8_t seed) {
+        const Ptr<Texture> pixels = New<Texture>(3, 2);
+        std::vector<uint8_t> bytes(3 * 2 * 4);
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 9 + seed);
+        pixels->Write(0, 0, 3, 2, bytes.data());
+        return pixels;
+    };
+    const auto framed = [](Texture& page, const UvRect& uv) {
+        std::vector<uint8_t> out(5 * 4 * 4);
+        EXPECT_TRUE(page.Read(int(std::lround(uv.left * float(page.Width()))) - 1,
+                              int(std::lround(uv.top * float(page.Height()))) - 1, 5, 4, out.data()));
+        return out;
+    };
+    PictureRegion loading = atlas.Add(picture(1));
+    const Texture* const storage = loading.texture.Get();
+    loading.texture->Bind();
+    ASSERT_TRUE(loading.texture->HoldsOnlyStorage());
+    // Written on a page of its own, the scene's picture shows what it is to read like.
+    PictureAtlas alone;
+    const PictureRegion expected = alone.Add(picture(7));
+    expected.texture->Bind();
+    const std::vector<uint8_t> wanted = framed(*expected.texture, expected.uv);
+
+    loading = {};
+    atlas.BeginScene();
+    atlas.BeginFrame(1);
+    const int textures = Texture::InstanceCount();
+    PictureRegion shown = atlas.Add(picture(7));
+    EXPECT_EQ(shown.texture.Get(), storage);
+    EXPECT_EQ(Texture::InstanceCount(), textures);
+    EXPECT_TRUE(shown.texture->HoldsOnlyStorage()) << "written to the storage it took over";
+    EXPECT_EQ(shown.uv.left, expected.uv.left);
+    EXPECT_EQ(framed(*shown.texture, shown.uv), wanted);
+    EXPECT_TRUE(atlas.IsCurrent(shown));
+
+    shown = {};
+    atlas.BeginScene();
+    atlas.BeginFrame(2);
+    atlas.BeginFrame(3.9);
+    EXPECT_EQ(Texture::InstanceCount(), textures);
+    atlas.BeginFrame(4);
+    EXPECT_EQ(Texture::InstanceCount(), textures - 1);
 }
 
 TEST_F(Drawing, AScreenshotIsSavedAtTheCurrentSizeOrSaysWhyNot) {
