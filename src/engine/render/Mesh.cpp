@@ -331,7 +331,8 @@ bool Mesh::Bind() {
     if (m_DropsVertices && !m_Indices.empty()) {
         // The ways the triangles face are worked out from the vertices, for the frames to come.
         Fronts();
-        m_Vertices = {};
+        // Emptied by swapping: assigning an empty list would keep the room.
+        std::vector<MeshVertex>().swap(m_Vertices);
         m_Dropped = true;
     }
     return true;

@@ -228,6 +228,28 @@ TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) 
     EXPECT_TRUE(std::ranges::equal(batched->Pixels(), engine.Screenshot()->Pixels()));
 }
 
+// A mesh that lets go of its vertices on upload gives their memory back, beside one that keeps them.
+TEST(MeshBatchCard, VerticesLetGoOfOnUploadGiveBackTheirMemory) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+    Engine engine{{.width = 64, .height = 64}};
+    constexpr size_t kVertices = 100'000;
+    const auto riseOnUpload = [](bool drops) {
+        const auto held = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return double(heap.uordblks + heap.hblkhd);
+        };
+        const double before = held();
+        const Ptr<Mesh> mesh = New<Mesh>(std::vector<MeshVertex>(kVertices), std::vector<uint32_t>{0, 1, 2});
+        if (drops) mesh->DropVerticesOnUpload();
+        EXPECT_TRUE(mesh->Bind());
+        EXPECT_EQ(mesh->Vertices().empty(), drops);
+        return held() - before;
+    };
+    const double kept = riseOnUpload(false);
+    const double dropped = riseOnUpload(true);
+    EXPECT_GT(kept - dropped, 0.9 * double(kVertices * sizeof(MeshVertex)));
+}
+
 // A batch is made up of its members' meshes when it is first drawn, and only at the detail that it is seen at: the full
 // mesh of a batch only ever seen from afar, twice the vertices of the coarse one, is never made.
 TEST(MeshBatchCard, ABatchMakesOnlyTheMeshesItDraws) {
