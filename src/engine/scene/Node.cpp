@@ -6,10 +6,22 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
+#include <unordered_map>
+
 namespace zen {
 
 using detail::Symbol;
 using detail::World;
+
+namespace {
+
+/// Never destroyed: nodes that outlive the program's statics still leave it.
+std::unordered_map<const Node*, uint32_t>& FadeCounts() {
+    static auto* const counts = new std::unordered_map<const Node*, uint32_t>;
+    return *counts;
+}
+
+} // namespace
 
 Node::Node(Ptr<Symbol> name) { m_Name.symbol = std::move(name); }
 
@@ -18,6 +30,7 @@ void* Node::operator new(size_t size) { return detail::TakeSlab(size); }
 void Node::operator delete(void* node, size_t size) { detail::GiveSlab(node, size); }
 
 Node::~Node() {
+    if (m_FadesCounted) FadeCounts().erase(this);
     m_Name.Leave();
     m_Tag.Leave();
     for (const Ptr<Node>& child : m_Children) child->m_Parent = nullptr;
@@ -119,6 +132,20 @@ void Node::Notify(void (Component::*hook)()) {
 
 void Node::Touch() {
     for (Node* node = this; node; node = node->m_Parent) ++node->m_SubtreeRevision;
+}
+
+void Node::TouchByFade() {
+    Touch();
+    auto& counts = FadeCounts();
+    for (Node* node = this; node && !node->m_IsTop; node = node->m_Parent) {
+        ++counts[node];
+        node->m_FadesCounted = true;
+    }
+}
+
+uint32_t Node::FadesThrough() const {
+    if (!m_FadesCounted) return 0;
+    return FadeCounts().find(this)->second;
 }
 
 Ref<Node> Node::Parent() const { return m_Parent && !m_Parent->m_IsTop ? m_Parent : nullptr; }

@@ -240,6 +240,12 @@ public:
     uint32_t SubtreeRevision() const { return m_SubtreeRevision; }
     /// For a component whose look has changed.
     void Touch();
+    /// For a fade group whose alpha has changed: a touch that each node it reaches, but for the scene's top, also
+    /// counts in `FadesThrough`.
+    void TouchByFade();
+    /// How many of the changes that `SubtreeRevision` counts were fades of groups at or below the node. Few nodes have
+    /// any, so the counts are kept aside, and a node's go with it.
+    uint32_t FadesThrough() const;
 
     /// Use Create.
     explicit Node(Ptr<detail::Symbol> name);
@@ -311,6 +317,8 @@ private:
     bool m_KeepAcrossScenes = false;
     /// The world rotation is worked out only when it is read, as most nodes only need their matrix.
     mutable bool m_RotationKnown = false;
+    /// Whether it has a count of fades aside.
+    bool m_FadesCounted = false;
     // Then all that working out a world matrix reads of the node and its parent, in as few cache lines as they fit.
     Vec2 m_Size;
     Placement m_Placement;

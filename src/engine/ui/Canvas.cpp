@@ -9,7 +9,6 @@
 #include "engine/scene/Regroupings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasWalk.h"
-#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -335,10 +334,7 @@ bool Canvas::Build(const Viewpoint& view) {
             }
             branch.node = state.node;
             branch.revision = state.node->SubtreeRevision();
-            if (inWorld) {
-                branch.fades = FadeGroup::FadesThrough(*state.node);
-                branch.fadesBegan = FadeGroup::FadeCountsBegan();
-            }
+            if (inWorld) branch.fades = state.node->FadesThrough();
             branch.widgets.clear();
             branch.drawn.Clear();
             branch.packed.clear();
@@ -527,7 +523,7 @@ bool Canvas::StillHolds(Branch& branch, const CanvasState& state) const {
     branch.shift = Vec3(state.toSpace[3] - branch.start.toSpace[3]);
     branch.worldShift = TransformVector(GetNode()->WorldMatrix(), branch.shift);
     branch.revision = node.SubtreeRevision();
-    branch.fades = FadeGroup::FadesThrough(node);
+    branch.fades = node.FadesThrough();
     return true;
 }
 
@@ -535,8 +531,8 @@ bool Canvas::OnlyFaded(const Branch& branch) const {
     // Every change touches the node once, and each fade below it is counted there as well. What a branch drew is where
     // it was drawn: one copied shifted since would not come out as drawing it where it is now.
     const Node& node = *branch.node;
-    return branch.shift == Vec3() && branch.fadesBegan == FadeGroup::FadeCountsBegan() && StandsInAsBefore(branch) &&
-           node.SubtreeRevision() - branch.revision == FadeGroup::FadesThrough(node) - branch.fades;
+    return branch.shift == Vec3() && StandsInAsBefore(branch) &&
+           node.SubtreeRevision() - branch.revision == node.FadesThrough() - branch.fades;
 }
 
 bool Canvas::Retint(Branch& branch, const CanvasState& state) {

@@ -150,9 +150,8 @@ private:
     struct Branch {
         Ref<Node> node;
         uint32_t revision = 0;
-        /// Over the world, how many of the changes that its revision counts were fades, and when those counts began.
+        /// Over the world, how many of the changes that its revision counts were fades.
         uint32_t fades = 0;
-        uint32_t fadesBegan = 0;
         std::vector<KeptWidget> widgets;
         WidgetPainter::Recording drawn;
         /// Over the world, its vertices as a list holds them, their colours packed with their paint's tint and with

@@ -26,13 +26,6 @@ public:
     /// After any of the three has changed.
     Multicast<void()> onChange;
 
-    /// How many times the alpha of a group at or below the node has changed since `FadeCountsBegan`, each of which
-    /// touched the node once: what its revision counts beyond these is something else. Counted for every node on the
-    /// way up from a group, so that it stays true wherever the groups have gone since.
-    static uint32_t FadesThrough(const Node& node);
-    /// Changes when the counts start again from nothing, as they do once too many nodes have had them.
-    static uint32_t FadeCountsBegan();
-
 protected:
     void OnCreate() override;
     void OnEnable() override;

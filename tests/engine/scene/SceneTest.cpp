@@ -651,6 +651,38 @@ TEST_F(SceneTest, AWorldVersionStaysUntilSomethingAboveMoves) {
     Step();
 }
 
+// A fade touches each node on the way up once, and each of them but the scene's top counts it apart. The counts go
+// with their nodes: the nodes made after many were faded and let go, most of them where gone ones lay, have none.
+TEST_F(SceneTest, FadesAreCountedOnTheWayUpAndGoWithTheirNodes) {
+    const auto root = Node::Create("Root");
+    const auto middle = Node::Create("Middle", root);
+    const auto leaf = Node::Create("Leaf", middle);
+    const uint32_t revision = root->SubtreeRevision();
+    leaf->TouchByFade();
+    middle->TouchByFade();
+    leaf->Touch();
+    EXPECT_EQ(root->SubtreeRevision() - revision, 3);
+    EXPECT_EQ(root->FadesThrough(), 2);
+    EXPECT_EQ(middle->FadesThrough(), 2);
+    EXPECT_EQ(leaf->FadesThrough(), 1);
+
+    for (int round = 1; round <= 3; ++round) {
+        const auto holder = Node::Create("Holder", root);
+        List<Ref<Node>> faded;
+        for (int i = 0; i < 200; ++i) faded.Add(Node::Create("Faded", Node::Create("Box", holder)));
+        for (const Ref<Node>& node : faded) node->TouchByFade();
+        EXPECT_EQ(holder->FadesThrough(), 200);
+        holder->DestroyChildren();
+        Step();
+        for (int i = 0; i < 400; ++i) {
+            ASSERT_EQ(Node::Create("New", holder)->FadesThrough(), 0) << "round " << round << ", node " << i;
+        }
+        holder->Destroy();
+        Step();
+        EXPECT_EQ(root->FadesThrough(), 2 + 200 * round);
+    }
+}
+
 // A label that faces the camera sets the same turn in the world every frame, under a parent that is itself turned:
 // the local turn worked out for it is seldom of unit length, and setting it again must not count as a move, which
 // would have every node's world looked at anew.
