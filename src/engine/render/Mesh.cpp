@@ -156,16 +156,15 @@ float SmallestScale(const Mat4& matrix) {
 
 Mesh& Mesh::ForPixels(float pixelsPerUnit, float scale) {
     Mesh* mesh = this;
-    for (;;) {
-        if (mesh == m_FarFrom && m_FarMeshesGone &&
-            m_NearestFarCell * scale * pixelsPerUnit < UnseenPixels(Loss::Parts)) {
-            MakeFarMeshes();
-        }
-        if (!mesh->m_Coarser || mesh->m_FinestDetail * scale * pixelsPerUnit >= UnseenPixels(mesh->m_Loss)) {
-            return *mesh;
-        }
+    while (mesh->m_Coarser && mesh->m_FinestDetail * scale * pixelsPerUnit < UnseenPixels(mesh->m_Loss)) {
         mesh = mesh->m_Coarser.Get();
     }
+    // Far meshes that were let go of hang from the coarsest that is left.
+    if (m_FarMeshesGone && mesh == m_FarFrom && m_NearestFarCell * scale * pixelsPerUnit < UnseenPixels(Loss::Parts)) {
+        MakeFarMeshes();
+        return ForPixels(pixelsPerUnit, scale);
+    }
+    return *mesh;
 }
 
 namespace {
