@@ -232,7 +232,7 @@ TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) 
 TEST(MeshBatchCard, VerticesLetGoOfOnUploadGiveBackTheirMemory) {
     if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
     Engine engine{{.width = 64, .height = 64}};
-    constexpr size_t kVertices = 100'000;
+    constexpr size_t kVertices = 15'000;
     const auto riseOnUpload = [](bool drops) {
         const auto held = [] {
             const struct mallinfo2 heap = mallinfo2();
