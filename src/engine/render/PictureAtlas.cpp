@@ -16,8 +16,8 @@ constexpr int kShelfStep = 8;
 constexpr double kSecondsBetweenRetiring = 10;
 /// A picture too large for a page costs megabytes; one not asked for this long is let go of.
 constexpr double kSecondsKeptAlone = 10;
-/// A page that nothing draws from any more is kept this long for the storage of the next one: long enough for the
-/// scene that a loading screen leads to.
+/// A page that nothing draws from any more is kept this long for the storage of the next one: long enough for a scene
+/// loaded right after another, as at a reconnect, where the two are a fifth of a second apart.
 constexpr double kSecondsSpareKept = 2;
 constexpr int kRgba = 4;
 

@@ -50,7 +50,8 @@ public:
     /// Another scene is shown from this frame on: every page retires, so that what it draws gathers on pages of its
     /// own and a page that only the scene left behind drew from goes once the frame is recorded.
     void BeginScene();
-    /// The frame is recorded: a retired page that no draw list holds any more goes.
+    /// The frame is recorded: a retired page that no draw list holds any more goes, or is kept a moment for the next
+    /// page to take over its storage.
     void EndFrame();
     /// How often pages were retired so far. What keeps triangles drawn from the atlas builds them anew when this
     /// changes, so that a retired page is let go even by a view that does not change.
