@@ -16,9 +16,6 @@ constexpr int kShelfStep = 8;
 constexpr double kSecondsBetweenRetiring = 10;
 /// A picture too large for a page costs megabytes; one not asked for this long is let go of.
 constexpr double kSecondsKeptAlone = 10;
-/// A page that nothing draws from any more is kept this long for the storage of the next one: long enough for a scene
-/// loaded right after another, as at a reconnect, where the two are a fifth of a second apart.
-constexpr double kSecondsSpareKept = 2;
 constexpr int kRgba = 4;
 
 int PageSide() { return Screen::Height() > kLargePageScreenHeight ? kLargePage : kSmallPage; }
@@ -144,8 +141,8 @@ bool PictureAtlas::KeepsAlone(int number) const {
 void PictureAtlas::BeginFrame(double seconds) {
     ForgetLostPages();
     LetGoOfUnasked(seconds);
-    if (m_Spare && (seconds < m_SpareSince || seconds - m_SpareSince >= kSecondsSpareKept)) {
-        m_Spare = nullptr;
+    if (m_Spare) {
+        ++m_SpareFrames;
     }
     if (seconds < m_LastRetiring) {
         m_LastRetiring = seconds;
@@ -181,7 +178,14 @@ void PictureAtlas::BeginScene() {
     m_LastRetiring = m_Now;
 }
 
-void PictureAtlas::EndFrame() { LetGoOfUnused(); }
+void PictureAtlas::EndFrame() {
+    // A scene that is loaded starts its page in its first frame, and one whose lists held the page till then in the
+    // next.
+    if (m_Spare && m_SpareFrames > 0) {
+        m_Spare = nullptr;
+    }
+    LetGoOfUnused();
+}
 
 std::pair<int, int> PictureAtlas::Room(int width, int height) {
     Shelf* shelf = FindShelf(width, height);
@@ -250,7 +254,7 @@ void PictureAtlas::LetGoOfUnused() {
         // next page takes over this one's storage instead, as a scene that is loaded starts one at once.
         if (!m_Spare && page.texture->HoldsOnlyStorage()) {
             m_Spare = std::move(page.texture);
-            m_SpareSince = m_Now;
+            m_SpareFrames = 0;
         }
         return true;
     });

@@ -50,8 +50,8 @@ public:
     /// Another scene is shown from this frame on: every page retires, so that what it draws gathers on pages of its
     /// own and a page that only the scene left behind drew from goes once the frame is recorded.
     void BeginScene();
-    /// The frame is recorded: a retired page that no draw list holds any more goes, or is kept a moment for the next
-    /// page to take over its storage.
+    /// The frame is recorded: a retired page that no draw list holds any more goes, or is kept till the end of the next
+    /// frame for a page started in either to take over its storage.
     void EndFrame();
     /// How often pages were retired so far. What keeps triangles drawn from the atlas builds them anew when this
     /// changes, so that a retired page is let go even by a view that does not change.
@@ -91,7 +91,7 @@ private:
     std::vector<Retired> m_Retired;
     /// A page that nothing draws from any more, whose storage the next page takes over (see `LetGoOfUnused`).
     Ptr<Texture> m_Spare;
-    double m_SpareSince = 0; ///< On the clock that BeginFrame is given.
+    int m_SpareFrames = 0; ///< How many frames began since it was kept.
     std::vector<Shelf> m_Shelves;
     std::vector<Kept> m_Alone;
     int m_NextAlone = 0;

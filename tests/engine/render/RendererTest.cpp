@@ -329,8 +329,7 @@ TEST_F(Drawing, ARetiredAtlasPageGoesOnceNoFrameDrawsFromIt) {
     m_Engine.Step(11);
     m_Engine.Draw();
     EXPECT_FALSE(atlas.Page(page));
-    // Kept a moment for the storage of a next page, it goes when none is started.
-    m_Engine.Step(3);
+    // Kept for the storage of a page started in the next frame, it goes when none is.
     m_Engine.Draw();
     EXPECT_LT(Texture::InstanceCount(), withBothPages);
 }
@@ -1698,7 +1697,7 @@ TEST_F(Drawing, ANewAtlasPageTakesOverTheStorageOfTheRetiredOne) {
 
 // A loading screen's scene begins a page that the scene it leads to no longer draws from: the page goes, and the next
 // one is started on its storage, as the software driver may keep a deleted texture's storage for minutes. What is
-// written to it reads back as written, margin and all. Storage that no page takes is let go of after a moment.
+// written to it reads back as written, margin and all. Storage that no page takes by the end of the next frame goes.
 TEST_F(Drawing, APageThatNothingDrawsFromLendsItsStorageToTheNext) {
     m_Engine.Draw();
     PictureAtlas atlas;
@@ -1740,9 +1739,10 @@ TEST_F(Drawing, APageThatNothingDrawsFromLendsItsStorageToTheNext) {
     shown = {};
     atlas.BeginScene();
     atlas.BeginFrame(2);
-    atlas.BeginFrame(3.9);
+    atlas.EndFrame();
+    atlas.BeginFrame(2.1);
     EXPECT_EQ(Texture::InstanceCount(), textures);
-    atlas.BeginFrame(4);
+    atlas.EndFrame();
     EXPECT_EQ(Texture::InstanceCount(), textures - 1);
 }
 
