@@ -213,6 +213,7 @@ TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) 
     const std::span<const uint8_t> pixels = batched->Pixels();
     ASSERT_TRUE(std::ranges::any_of(pixels, [&](uint8_t value) { return value != pixels[0]; })) << "the boxes show";
     EXPECT_TRUE(mesh.Vertices().empty());
+    EXPECT_EQ(mesh.Vertices().data(), nullptr) << "their room goes with them";
     EXPECT_EQ(mesh.Indices().size(), indices);
     EXPECT_TRUE(std::ranges::equal(mesh.Fronts(), fronts));
     EXPECT_FALSE(mesh.IsLost());
@@ -226,28 +227,6 @@ TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) 
     ASSERT_EQ(drawn().size(), 1);
     EXPECT_FALSE(drawn()[0]->IsLost());
     EXPECT_TRUE(std::ranges::equal(batched->Pixels(), engine.Screenshot()->Pixels()));
-}
-
-// A mesh that lets go of its vertices on upload gives their memory back, beside one that keeps them.
-TEST(MeshBatchCard, VerticesLetGoOfOnUploadGiveBackTheirMemory) {
-    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
-    Engine engine{{.width = 64, .height = 64}};
-    constexpr size_t kVertices = 15'000;
-    const auto riseOnUpload = [](bool drops) {
-        const auto held = [] {
-            const struct mallinfo2 heap = mallinfo2();
-            return double(heap.uordblks + heap.hblkhd);
-        };
-        const double before = held();
-        const Ptr<Mesh> mesh = New<Mesh>(std::vector<MeshVertex>(kVertices), std::vector<uint32_t>{0, 1, 2});
-        if (drops) mesh->DropVerticesOnUpload();
-        EXPECT_TRUE(mesh->Bind());
-        EXPECT_EQ(mesh->Vertices().empty(), drops);
-        return held() - before;
-    };
-    const double kept = riseOnUpload(false);
-    const double dropped = riseOnUpload(true);
-    EXPECT_GT(kept - dropped, 0.9 * double(kVertices * sizeof(MeshVertex)));
 }
 
 // A batch is made up of its members' meshes when it is first drawn, and only at the detail that it is seen at: the full
