@@ -36,11 +36,42 @@
 #include <functional>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace zen {
 namespace {
 
 constexpr int kSide = 64;
+
+/// Takes up whatever free room the heap has for a block of a large texture's size for as long as it lives, so that
+/// the texture's blocks are mapped apart and counted as such: the C library maps a block apart, whatever its size,
+/// only where the heap has no free room for it, and a test before that freed much leaves it tens of megabytes.
+class HeapRoomTaken {
+public:
+    HeapRoomTaken() {
+        for (;;) {
+            void* block = std::malloc(kBlock);
+            if (block == nullptr || IsMappedApart(block)) {
+                std::free(block);
+                break;
+            }
+            m_Blocks.push_back(block);
+        }
+    }
+    ~HeapRoomTaken() {
+        for (void* block : m_Blocks) std::free(block);
+    }
+    HeapRoomTaken(const HeapRoomTaken&) = delete;
+    HeapRoomTaken& operator=(const HeapRoomTaken&) = delete;
+
+private:
+    static constexpr size_t kBlock = size_t(2048) * 2048 * 4;
+
+    /// The C library marks a block mapped apart in the word before it.
+    static bool IsMappedApart(void* block) { return (static_cast<const size_t*>(block)[-1] & 2) != 0; }
+
+    std::vector<void*> m_Blocks;
+};
 
 /// A camera that sees x and y from -1 to 1, before black.
 class Drawing : public testing::Test {
@@ -1461,6 +1492,7 @@ TEST_F(Drawing, ALargeTextureLetGoOfAfterAFrameHandedOverInPartsLeavesMemory) {
     m_Engine.Draw();
     glFinish();
     const auto mappedMB = [] { return double(mallinfo2().hblkhd) / (1 << 20); };
+    const HeapRoomTaken taken;
     const double before = mappedMB();
 
     // A page read over a target of its own in four batches, each handed over before the one before is shaded.
@@ -1563,6 +1595,7 @@ TEST_F(Drawing, EmptyBatchesGoOnlyWhereAKeptBatchMayHoldALargeTextureLetGoOf) {
         box->SetActive(test.meshWhileDrawn);
         flag->SetPicture(m_Flag);
         draw(2);
+        const HeapRoomTaken taken;
         const double before = mappedMB();
         flag->SetPicture(Picture::FromTexture("large", New<Texture>(2048, 2048)));
         draw(3);
@@ -1631,6 +1664,7 @@ TEST(DrawingInStrips, ABusyFrameHandsEmptyBatchesOnlyForTheLargeTexturesItDrewWi
             draw(BatchesHanded::kFramesInABlock);
         }
         draw(2);
+        const HeapRoomTaken taken;
         const double before = mappedMB();
         flag->SetPicture(Picture::FromTexture("large", New<Texture>(2048, 2048)));
         draw(2);
