@@ -39,7 +39,8 @@ Engine* g_Running = nullptr;
 
 /// Textures' pixels and the driver's copies of them come and go by the megabyte. The C library would raise its
 /// threshold for mapping a block apart each time such a block is freed, and then carve the next ones from the heap,
-/// where freed space stays with the process and scatters. A fixed threshold keeps every large block mapped apart.
+/// where freed space stays with the process and scatters. A fixed threshold maps large blocks apart, though only
+/// those that the heap has no free room for: after much was freed, the next large ones still come out of that room.
 void KeepLargeBlocksApart() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMappedBlockSize);
