@@ -9,6 +9,8 @@ namespace zen {
 namespace {
 
 constexpr float kIntervalSeconds = 60;
+/// Long enough for a loaded scene to have drawn its first frames.
+constexpr float kSecondsToSettle = 1;
 
 Ref<UnloadUnusedSource> g_Instance;
 
@@ -27,6 +29,14 @@ void UnloadUnusedSource::OnDestroy() { Scene::OnLoaded().Remove({this, &UnloadUn
 void UnloadUnusedSource::OnSceneLoaded() {
     UIPreLoader::ReleaseUnused();
     RestartTimer();
+    CallLater(kSecondsToSettle, &UnloadUnusedSource::GiveBackWhatTheFirstFramesFreed);
+}
+
+void UnloadUnusedSource::GiveBackWhatTheFirstFramesFreed() {
+    // They hand the scene's pictures and meshes to the card and let go of the copies that the load made, and the
+    // pages those leave empty lie all through the heap, where the heap itself never gives them back: 3 to 4 MB late
+    // in a long stay, a trim of 1 to 3 ms.
+    Resources::GiveBackFreedMemory();
 }
 
 void UnloadUnusedSource::ReleaseUnlessPaused() {

@@ -4,8 +4,9 @@
 
 namespace zen {
 
-/// Releases the assets that nothing holds: at every scene load, and once a minute while the game is not paused.
-/// The first one to be created stays for good; any other removes itself.
+/// Releases the assets that nothing holds: at every scene load, and once a minute while the game is not paused. A
+/// second after a load it also gives back the heap's pages that the scene's first frames freed. The first one to be
+/// created stays for good; any other removes itself.
 class UnloadUnusedSource : public Component {
 public:
     void OnCreate() override;
@@ -15,6 +16,7 @@ public:
 private:
     void OnSceneLoaded();
     void ReleaseUnlessPaused();
+    void GiveBackWhatTheFirstFramesFreed();
     void RestartTimer();
 
     bool m_IsPaused = false;

@@ -9,10 +9,15 @@
 #include "startup/UnloadUnusedSource.h"
 #include "support/ExpectError.h"
 #include "support/Packing.h"
+#include "support/Sanitized.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
 
 namespace zen {
 namespace {
@@ -224,6 +229,31 @@ TEST_F(BundleLoadingTest, UnusedAssetsGoOnceAMinuteUnlessPaused) {
     m_Stage.SetPaused(false);
     Run(60);
     EXPECT_EQ(text()->text, "b");
+}
+
+// A scene's first frames let go of what its load decoded, in blocks that lie between others still held, and the heap
+// keeps such pages: only its top goes back by itself.
+TEST_F(BundleLoadingTest, TheHeapsFreedPagesGoBackASecondAfterASceneLoads) {
+    if (kSanitized) GTEST_SKIP() << "a sanitizer keeps freed memory for a while";
+    const auto resident = [] {
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        statm >> pages >> pages;
+        return double(pages) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    Node::Create("Releaser")->AddComponent<UnloadUnusedSource>();
+    Scene::OnLoaded()("StationScene");
+    std::vector<std::unique_ptr<char[]>> decoded, kept;
+    for (int i = 0; i < 512; ++i) {
+        decoded.push_back(std::make_unique<char[]>(64 << 10));
+        kept.push_back(std::make_unique<char[]>(64));
+    }
+    decoded.clear();
+    const double freed = resident();
+    Run(0.5);
+    EXPECT_GT(resident(), freed - 8);
+    Run(1);
+    EXPECT_LT(resident(), freed - 24);
 }
 
 } // namespace

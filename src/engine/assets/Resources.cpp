@@ -32,6 +32,10 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
 
 void Resources::ReleaseUnused() {
     Bundle::ReleaseUnusedAssets();
+    GiveBackFreedMemory();
+}
+
+void Resources::GiveBackFreedMemory() {
     // Freed pages inside the heap stay with the process until they are handed back.
 #ifdef __GLIBC__
     malloc_trim(0);

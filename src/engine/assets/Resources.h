@@ -28,6 +28,8 @@ public:
 
     /// Forgets every loaded asset that nothing else holds, and gives the memory that was freed back to the system.
     static void ReleaseUnused();
+    /// Hands the heap's pages that hold nothing back to the system, wherever they lie in it.
+    static void GiveBackFreedMemory();
 
     /// The resources that ship with the program. Throws when they cannot be opened.
     static Bundle& BuiltIn();
