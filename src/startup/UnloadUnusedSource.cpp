@@ -34,8 +34,8 @@ void UnloadUnusedSource::OnSceneLoaded() {
 
 void UnloadUnusedSource::GiveBackWhatTheFirstFramesFreed() {
     // They hand the scene's pictures and meshes to the card and let go of the copies that the load made, and the
-    // pages those leave empty lie all through the heap, where the heap itself never gives them back: 3 to 4 MB late
-    // in a long stay, a trim of 1 to 3 ms.
+    // pages those leave empty lie all through the heap, where the heap itself never gives them back. Late in a long
+    // stay the process holds 3 to 4 MB less a second after this; the trim takes 1 to 3 ms.
     Resources::GiveBackFreedMemory();
 }
 
