@@ -197,11 +197,27 @@ TEST(MeshBatchCard, WhatTheBatchDrawsIsOnTheCardOnceAndANewContextMakesItAgain) 
     // are batched it leaves the card, and goes up again if something draws it.
     engine.Draw();
     ASSERT_EQ(drawn().size(), 1);
-    Mesh& own = *drawn()[0];
-    EXPECT_FALSE(own.Bind());
+    // Held here, as a far level drawn apart is let go of by its model once the batch draws the members, and so leaves
+    // the card with it.
+    const auto chained = [&](const Mesh* mesh) {
+        for (const Ptr<Mesh>* level = &plated; *level; level = &(*level)->Coarser()) {
+            if (level->Get() == mesh) return true;
+        }
+        return false;
+    };
+    Ptr<Mesh> own;
+    for (Ptr<Mesh> level = plated; level; level = level->Coarser()) {
+        if (level.Get() == drawn()[0]) own = level;
+    }
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->Bind());
     for (int i = 0; i <= MeshBatch::kSettleFrames; ++i) engine.Step();
     ASSERT_EQ(batch->MemberCount(), 4);
-    EXPECT_TRUE(own.Bind());
+    if (chained(own.Get())) {
+        EXPECT_TRUE(own->Bind());
+    } else {
+        EXPECT_TRUE(own.Holder().IsOnlyOwner());
+    }
 
     ASSERT_EQ(drawn().size(), 1);
     Mesh& mesh = *drawn()[0];
